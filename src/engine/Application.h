@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+// One run of the program, from the first use of anything in the engine to Shutdown.
+class Application {
+public:
+    // Input, start callbacks, per-frame callbacks, routines, tweens, destruction, saving changed preferences.
+    // The host draws afterwards if it wants to.
+    static void RunFrame(float realSeconds);
+
+    // Raises Quitting, destroys the scene, saves the preferences and forgets all state, so that a new run can begin.
+    static void Shutdown();
+
+    // Asks the host to end the run after this frame.
+    static void Quit();
+    static bool WantsToQuit();
+    static Event<>& Quitting();
+
+    static bool HasFocus();
+    // A change calls OnFocus of every live component.
+    static void SetFocus(bool focused);
+
+    // The private data folder.
+    static const std::filesystem::path& DataFolder();
+    static void SetDataFolder(std::filesystem::path folder);
+};
+
+}  // namespace engine
