@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Sprite;
+
 // Something drawn in its node's rectangle.
 // Fields: color, raycast (whether it catches the pointer; false unless set), blend ("normal" or "add").
 class Graphic : public Component {
@@ -31,6 +33,8 @@ public:
 protected:
     void Load(const Fields& fields) override;
     virtual void BuildMesh(Mesh& mesh) = 0;
+    // What the mesh is painted with; null or empty for plain colour.
+    virtual const Sprite* Texture() const { return nullptr; }
 
 private:
     Color color_;

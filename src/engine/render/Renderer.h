@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/PerRun.h"
+#include "engine/render/Picture.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title;
+    // In the desktop's points. It fixes the picture's aspect: a window of another shape gets side bars.
+    int width = 540;
+    int height = 960;
+    // Makes the window as large as suits the display, keeping the aspect. One that is too large is always made smaller.
+    bool fitToDisplay = false;
+};
+
+// Draws the scene, into a window or out of sight. The renderer of a run is `PerRun<Renderer>()`.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // Starts SDL's video, shows a resizable window and sets the Screen's size to the picture's pixels. Throws
+    // std::runtime_error with a line for the user when there is no display.
+    void OpenWindow(const WindowOptions& options);
+    // Null until a window is open.
+    SDL_Window* Window() const;
+    void SetIcon(const Picture& icon);
+
+    // Gives the Screen the window's present size. Call it before each frame's input.
+    void FollowWindow();
+    // From the coordinates of SDL's mouse events to the Screen's pixels; the side bars lie outside the Screen.
+    Vec2 ToPicturePixels(Vec2 windowPoint) const;
+
+    // Draws and shows the scene unless the window shows it already, and tells whether it did.
+    bool Present();
+    // The window lost what it showed (it was uncovered), so that the next Present draws.
+    void Invalidate();
+    // The graphics device lost its textures.
+    void ResetTextures();
+
+    // The scene as it is now, at the Screen's size. Without a window it is drawn out of sight, and needs no display.
+    Picture Capture();
+
+private:
+    struct Device;
+
+    std::unique_ptr<Device> device_;
+};
+
+inline Picture CaptureScreen() {
+    return PerRun<Renderer>().Capture();
+}
+
+}  // namespace engine
