@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace files {
+
+inline constexpr std::size_t kDefaultSizeCap = std::size_t{16} << 20;
+
+// A file of the private data folder; the name may begin with "/".
+std::filesystem::path InDataFolder(std::string_view name);
+
+bool Exists(const std::filesystem::path& file);
+// Empty when there is no such file. Throws FileError when it cannot be read or is larger than the cap.
+std::optional<std::string> Read(const std::filesystem::path& file, std::size_t sizeCap = kDefaultSizeCap);
+// Writes a temporary file, syncs it and renames it, so that the file is at all times either the old or the new one.
+// A failure is logged, leaves the old file and gives false.
+bool Replace(const std::filesystem::path& file, std::string_view content);
+// Adds to the end of a file, making it if need be. Any thread. Throws FileError.
+void Append(const std::filesystem::path& file, std::string_view content);
+// A missing file is fine; a failure is logged.
+void Remove(const std::filesystem::path& file);
+// Renames an unreadable file to NAME.bad, so that the defaults which replace it destroy nothing.
+void SetAside(const std::filesystem::path& file);
+
+// Runs that need not survive a power cut, such as tests, can do without waiting for the disk.
+void SetSyncEnabled(bool enabled);
+
+}  // namespace files
+}  // namespace engine
