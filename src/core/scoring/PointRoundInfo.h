@@ -1,8 +1,10 @@
 #pragma once
 
-#include <array>
-
 #include "core/scoring/Scoring.h"
+
+namespace engine {
+class JsonRecord;
+}
 
 namespace spades {
 
@@ -10,15 +12,27 @@ namespace spades {
 struct PointRoundInfo {
     // The round's number within its game, from 0.
     int roundId = 0;
-    // By seat. Solo records do not store `blindNil`.
+    // By seat.
     SeatResults seats{};
     // By side: the round itself, and the totals before it.
     SideResults sides{};
     SideTotals before{};
+
+    // False when a figure is out of range.
+    bool IsPossible() const;
+
+protected:
+    void DescribeSides(engine::JsonRecord& r, GameMode mode);
 };
 
-// The two kinds differ in the sides they fill and in how they are stored.
-struct SPointRoundInfo : PointRoundInfo {};
-struct PCPointRoundInfo : PointRoundInfo {};
+// Solo. Its seats' `blindNil` is not stored.
+struct SPointRoundInfo : PointRoundInfo {
+    void Describe(engine::JsonRecord& r);
+};
+
+// Partner and Competition.
+struct PCPointRoundInfo : PointRoundInfo {
+    void Describe(engine::JsonRecord& r);
+};
 
 }  // namespace spades

@@ -4,12 +4,12 @@
 
 namespace spades {
 
-SideResults ScoreSides(const SeatResults& seats, bool solo) {
+SideResults ScoreSides(const SeatResults& seats, GameMode mode) {
     SideResults sides{};
-    for (int side = 0; side < SideCount(solo); ++side) {
+    for (int side = 0; side < SideCount(mode); ++side) {
         int bid = 0;
         int tricks = 0;
-        for (int index = side; index < std::ssize(seats); index += SideCount(solo)) {
+        for (int index = side; index < kSeatCount; index += SideCount(mode)) {
             const SeatResult& seat = seats[index];
             bid += seat.bid;
             tricks += seat.tricks;

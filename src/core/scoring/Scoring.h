@@ -3,21 +3,13 @@
 #include <array>
 #include <span>
 
-// The arithmetic of a round and of a game. Solo has four sides, one per seat; the team modes have two, seats 0 and 2
-// against seats 1 and 3. Side 0 is always the user's.
+#include "core/rules/GameTypes.h"
+
+// The arithmetic of a round and of a game.
 namespace spades {
 
-inline constexpr int kMaxSides = 4;
 inline constexpr int kPointsPerTrick = 10;
 inline constexpr int kBagsPerPenalty = 10;
-
-constexpr int SideCount(bool solo) {
-    return solo ? kMaxSides : 2;
-}
-
-constexpr int SideOfSeat(int seat, bool solo) {
-    return seat % SideCount(solo);
-}
 
 struct SeatResult {
     int bid = 0;
@@ -49,10 +41,10 @@ struct SideTotal {
     bool operator==(const SideTotal&) const = default;
 };
 
-using SeatResults = std::array<SeatResult, 4>;
+using SeatResults = std::array<SeatResult, kSeatCount>;
 // The team modes leave the last two entries at zero.
-using SideResults = std::array<SideResult, kMaxSides>;
-using SideTotals = std::array<SideTotal, kMaxSides>;
+using SideResults = std::array<SideResult, kSeatCount>;
+using SideTotals = std::array<SideTotal, kSeatCount>;
 
 struct ScoreRules {
     int nilBonus = 0;
@@ -91,7 +83,7 @@ constexpr int NilStake(const SeatResult& seat) {
     return seat.blindNil ? 2 : 1;
 }
 
-SideResults ScoreSides(const SeatResults& seats, bool solo);
+SideResults ScoreSides(const SeatResults& seats, GameMode mode);
 PointInfo RoundPoints(const SideResult& round, int carriedBags, const ScoreRules& rules);
 SideTotal AddRound(const SideTotal& before, const SideResult& round, const ScoreRules& rules);
 
