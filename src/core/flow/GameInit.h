@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/Singleton.h"
+
+namespace spades {
+
+// Resets the seats and the table before a deal.
+class GameInit : public Singleton<GameInit> {
+public:
+    // For a new round.
+    void GameSmallInit();
+    // For a new game, and for the first deal after start-up. Includes the round's reset.
+    void GameBigInit();
+    // Shows the score panels of the mode.
+    void SetPointPanelState();
+};
+
+}  // namespace spades
