@@ -81,7 +81,8 @@ public:
     void OnDragCardStart();
     // The pointer is in world space.
     void OnCardDrag(Vec2 pointer);
-    void OnDragCardEnd();
+    // A cancelled drag never plays the card.
+    void OnDragCardEnd(bool cancelled = false);
 
 protected:
     void Load(const Fields& fields) override;
@@ -92,6 +93,11 @@ protected:
     void OnDragEnd(const PointerEvent& event) override;
 
 private:
+    Tween Reveal(int index, int cardsBefore, tween::Callback onFaded);
+    void SlidePicture(Vec2 to);
+
+    Handle<Component> dragLayer_;
+    Tween slide_;
     Vec3 defaultAngle_{0};
     Vec2 normalPos_{0};
     bool isShaking_ = false;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/cards/Card.h"
+#include "core/flow/TableIntroduction.h"
 #include "engine/tween/Tween.h"
 #include "framework/SingletonMono.h"
 
@@ -112,6 +112,7 @@ private:
     void OnUpdate() override;
     static Handle<GameModule> Table();
 
+    Routine IntroduceAndDeal();
     void GetCardsAnimation();
     TweenSequence GiveCardAnime(int turnIndex, const HandSlots& slots);
 
@@ -125,7 +126,7 @@ private:
     void BeginBidSummary(bool showNilAnime);
     void BidAlphaDown();
     void DropBidOnBoard();
-    void PutBackBid(int seat, Handle<UIWidget> bid);
+    void PutBackBid(int seat, UIWidget& bid);
     void BidScaleAnime();
     void ReleaseTable();
 
@@ -140,7 +141,7 @@ private:
     void DelayAnimeAndState();
 
     static std::vector<Vec3> HandPositions(const PlayerInfo& seat);
-    static float HandAngle(int seat, Vec3 position);
+    static Vec3 HandAngle(int seat, Vec3 position);
     void CloseUpHand(const PlayerInfo& seat);
     void MoveUserHand(const std::vector<Vec3>& positions, float seconds);
 
@@ -151,6 +152,7 @@ private:
     void NilFlagAnime(int seat);
     void NilFailedEmotion();
 
+    TableIntroduction introduction_;
     Tween deal_;
     RoutineHandle getTrickCor_;
 };

@@ -36,6 +36,8 @@ public:
     static constexpr const char* Key_Shuffle_Count = "Key_Shuffle_Count";
     static constexpr const char* Key_Vibration_Open = "Key_Vibration_Open";
     static constexpr const char* Key_GiveUpDouble = "Key_GiveUpDouble";
+    // The user has beaten an ace in this round, which the alternative screen set rewards.
+    static constexpr const char* HasATrick_Key = "HasATrick_Spade_Key";
 
     static GameData& Get();
 
