@@ -35,7 +35,7 @@ void CardInstance::OnStart() {
     const float factor = Screen::kReferenceHeight / CanvasSize::Height();
     spadesPs->SetShapeScale(Vec2(factor));
     spadesPs->SetShapePosition(spadesPs->ShapePosition() * Vec2(1, factor));
-    spadesPs->SetSizeCurve({{0, 0}, {0.25f, factor}, {1, factor}});
+    spadesPs->SetSizeCurve({.keys = {{0, 0}, {0.25f, factor}, {1, factor}}});
 }
 
 void CardInstance::ShowReallyCardFaceAnime(int index) {

@@ -103,7 +103,8 @@ void CardInstance::OnDragCardEnd(bool cancelled) {
 void CardInstance::SlidePicture(Vec2 to) {
     slide_.Kill();
     const Handle<Node> picture = imageRect;
-    slide_ = tween::MoveAnchored(picture, to, kDragSettleTime).OnEnd([picture, to] { picture->SetAnchoredPosition(to); });
+    slide_ =
+        tween::MoveAnchored(picture, to, kDragSettleTime).OnEnd([picture, to] { picture->SetAnchoredPosition(to); });
 }
 
 }  // namespace spades

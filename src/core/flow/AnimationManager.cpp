@@ -12,8 +12,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/device/AndroidVibration.h"
-#include "framework/diagnostics/TestSettings.h"
 #include "framework/diagnostics/TestObj.h"
+#include "framework/diagnostics/TestSettings.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIViewController.h"
@@ -129,7 +129,8 @@ void AnimationManager::GetCardsAnimation() {
 
     const float interval = static_cast<float>(DealSettings().dealTime) / 1000;
     TweenSequence deal = tween::Sequence(this);
-    for (int turn = 0; turn < kHandSize; ++turn) deal.At(static_cast<float>(turn) * interval, GiveCardAnime(turn, slots));
+    for (int turn = 0; turn < kHandSize; ++turn)
+        deal.At(static_cast<float>(turn) * interval, GiveCardAnime(turn, slots));
     deal_ = deal.OnComplete([this] {
         pile::MoveOffTable();
         DelayManager::DelayCallBack(0.8f, [this] { CallBidAnimationBefore(); });

@@ -90,7 +90,7 @@ public:
     // Nothing while the seat already shows one.
     void PlayEmotion(Handle<PlayerInfo> seat, bool isHappy);
     void EndTurnEmotion();
-    // A plainer broken-nil effect: the flag blinks and the fine floats beside it.
+    // A plainer broken-nil effect: the flag only blinks.
     void NilFailedAnime_Normal(int seat);
 
     // --- Count-ups (AnimationManagerTexts.cpp). A change below ten is written at once, any other in ten steps. The

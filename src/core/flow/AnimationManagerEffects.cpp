@@ -10,7 +10,6 @@
 #include "framework/sound/SoundManager.h"
 #include "screens/table/EmotionAnimation.h"
 #include "screens/table/GameModule.h"
-#include "screens/table/NilFinesText.h"
 #include "screens/tutorial/TipsManager.h"
 #include "services/experiments/GameThemeStrategy.h"
 
@@ -100,8 +99,9 @@ void AnimationManager::NilFailedAnime_NewTheme(int seat) {
         flag->Image().SetNativeSize();
         flag->GetNode().SetParent(table->FindWidget("BurstImage{0}#", seat));
     };
-    BurstNilFlag(*table, seat, {1.3f, 1.3f, 0.4f}, moveAside)
-        .With(tween::Fade(tricks, 1, 0.4f).OnEnd([tricks] { tricks->SetAlpha(1); }));
+    BurstNilFlag(*table, seat, {1.3f, 1.3f, 0.4f}, moveAside).With(tween::Fade(tricks, 1, 0.4f).OnEnd([tricks] {
+        tricks->SetAlpha(1);
+    }));
 
     if (!AreOneSide(seat, kUserSeat)) return;
     const char* key = GameConstThisGame::IsTeamGame() ? "NilBustContent3" : "NilBustContent2";
@@ -110,7 +110,6 @@ void AnimationManager::NilFailedAnime_NewTheme(int seat) {
 
 void AnimationManager::NilFailedAnime_Normal(int seat) {
     NilFailedEmotion();
-    Spawn<NilFinesText>("nilFinesText", Table()->playerWidgetList[seat])->InitAndShowAnime(-NilFine(seat), seat);
     NilFlagAnime(seat);
     TellOfOpponentsFine(seat);
 }

@@ -40,7 +40,8 @@ TweenSequence AnimationManager::TextChangeAnime2(Handle<Text> animeText, int cur
 
 TweenSequence AnimationManager::ExpTextChangeAnime(Handle<Text> animeText, int curExp, int addExp, int maxExp,
                                                    float animeTime) {
-    return CountUp(animeText, curExp, addExp, animeTime, [maxExp](int value) { return Format("{0}/{1}", value, maxExp); });
+    return CountUp(animeText, curExp, addExp, animeTime,
+                   [maxExp](int value) { return Format("{0}/{1}", value, maxExp); });
 }
 
 std::string AnimationManager::GetNumString(int num) {

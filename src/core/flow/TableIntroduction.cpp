@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIView.h"
 #include "framework/device/CanvasSize.h"
-#include "framework/device/SafeAreaManager.h"
 #include "framework/sound/SoundManager.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/GameThemeStrategy.h"
@@ -20,6 +19,9 @@ namespace spades {
 namespace {
 
 constexpr Vec2 kReferenceCanvas{1080, 1920};
+// Where the score panels rest on a screen without insets.
+constexpr float kOurPanelY = 575;
+constexpr float kTheirPanelY = -145;
 constexpr Vec2 kHeadAtSeat{85, -81};
 constexpr std::array<Vec2, 2> kCorners{{{-372, -257}, {372, 687}}};
 constexpr std::array<Vec2, 2> kNewThemeCorners{{{-400, -470}, {400, 660}}};
@@ -47,8 +49,10 @@ Routine TableIntroduction::Play(Handle<GameModule> table) {
     table_ = table;
     ShowPanels();
     const bool newTheme = GameThemeStrategy::Get().isNewThemeUser;
-    const auto team = newTheme ? &TableIntroduction::MultiGameAnimation_NewTheme : &TableIntroduction::MultiGameAnimation_Normal;
-    const auto solo = newTheme ? &TableIntroduction::SoloGameAnimation_NewTheme : &TableIntroduction::SoloGameAnimation_Normal;
+    const auto team =
+        newTheme ? &TableIntroduction::MultiGameAnimation_NewTheme : &TableIntroduction::MultiGameAnimation_Normal;
+    const auto solo =
+        newTheme ? &TableIntroduction::SoloGameAnimation_NewTheme : &TableIntroduction::SoloGameAnimation_Normal;
     const auto variant = GameConstThisGame::IsTeamGame() ? team : solo;
     co_await (this->*variant)();
     Finish(false);
@@ -209,9 +213,11 @@ void TableIntroduction::FadeInSeats() {
 }
 
 void TableIntroduction::MovePanelsToCorners() {
-    const float top = SafeAreaManager::Instance()->GetAreaOffset()[0];
+    // The panels must land on the score panels, so they keep the same distance from the insets and the banner.
+    const float top = kTheirPanelY - table_->theirInitPos.y;
+    const float bottom = table_->ourInitPos.y - kOurPanelY;
     for (int team = 0; team < std::ssize(kTeamWidgets); ++team) {
-        const Vec2 corner = PanelCorner(team, CanvasExtent(), top, GameModule::BottomLift());
+        const Vec2 corner = PanelCorner(team, CanvasExtent(), top, bottom);
         tween::MoveAnchored(table_->FindWidget(kTeamWidgets[team].headPanel), corner, 0.5f);
     }
 }

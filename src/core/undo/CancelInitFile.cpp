@@ -18,7 +18,8 @@ constexpr bool IsBelow(int value, int bound) {
 bool AreFiguresInRange(const CancelInit& s) {
     const auto isTrickCount = [](int count) { return IsBelow(count, kTricksPerRound + 1); };
     const auto hasAllSuits = [](const auto& bySuit) { return std::ssize(bySuit) == kSuitCount; };
-    const bool suitsKnown = hasAllSuits(s.dropCardCountList) && std::ranges::all_of(s.dropCardCountList, isTrickCount) &&
+    const bool suitsKnown = hasAllSuits(s.dropCardCountList) &&
+                            std::ranges::all_of(s.dropCardCountList, isTrickCount) &&
                             std::ranges::all_of(s.cardSuitsStateEachPlayer, hasAllSuits);
     return IsBelow(s.firstMovePlayerIndex, kSeatCount) && IsBelow(s.cardSuitThisTurn, kSuitCount) &&
            IsBelow(s.turnsCount, kTricksPerRound) && IsBelow(s.nowMovePlayer, kSeatCount + 1) &&
@@ -37,7 +38,8 @@ bool AreCardsDistinct(const CancelInit& s) {
         return true;
     };
     return std::ranges::all_of(s.cardsInDropPoolIndexInCardsList, isNew) &&
-           std::ranges::all_of(s.cardsInHandsEachPlayer, [&](const auto& hand) { return std::ranges::all_of(hand, isNew); });
+           std::ranges::all_of(s.cardsInHandsEachPlayer,
+                               [&](const auto& hand) { return std::ranges::all_of(hand, isNew); });
 }
 
 // Exactly the seats from the leader up to the user have a card on the table, and every hand holds the rest.

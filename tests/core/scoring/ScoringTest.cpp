@@ -16,8 +16,9 @@ TEST(Scoring, EachSoloSeatScoresAlone) {
         SideResult side;
         int score;
     } cases[] = {
-        {{4, 4}, {0, 0, 40}, 40},        {{4, 6}, {2, 0, 42}, 42}, {{4, 3}, {0, 0, -40}, -40},     {{0, 0}, {0, -1, 0}, 50},
-        {{0, 0, true}, {0, -2, 0}, 100}, {{0, 2}, {2, 1, 2}, -48}, {{0, 2, true}, {2, 2, 2}, -98},
+        {{4, 4}, {0, 0, 40}, 40},       {{4, 6}, {2, 0, 42}, 42},        {{4, 3}, {0, 0, -40}, -40},
+        {{0, 0}, {0, -1, 0}, 50},       {{0, 0, true}, {0, -2, 0}, 100}, {{0, 2}, {2, 1, 2}, -48},
+        {{0, 2, true}, {2, 2, 2}, -98},
     };
     for (const auto& [seat, side, score] : cases) {
         const SideResults sides = ScoreSides({{{1, 1}, {1, 1}, seat, {1, 1}}}, GameMode::Solo);
@@ -33,7 +34,7 @@ TEST(Scoring, PartnersPoolTheirTricksButAnswerForTheirOwnNils) {
         SideResult side;
         int score;
     } cases[] = {
-        {{0, 1}, {4, 3}, {0, 1, 40}, -60}, {{0, 0}, {0, 0}, {0, -2, 0}, 200},       {{0, 1}, {0, 1}, {2, 2, 2}, -198},
+        {{0, 1}, {4, 3}, {0, 1, 40}, -60}, {{0, 0}, {0, 0}, {0, -2, 0}, 200},         {{0, 1}, {0, 1}, {2, 2, 2}, -198},
         {{0, 0}, {0, 3}, {3, 0, 3}, 3},    {{0, 0, true}, {5, 4}, {0, -2, -50}, 150}, {{3, 1}, {2, 6}, {2, 0, 52}, 52},
     };
     for (const auto& [one, other, side, score] : cases) {
@@ -56,9 +57,9 @@ TEST(Scoring, AGameEndsAtTheGoalOrTheFloorWithASingleLeader) {
         std::vector<int> scores;
         GameOutcome outcome;
     } cases[] = {
-        {{510, 490}, kWon},          {{500, 500}, kGoesOn},        {{300, -200}, kWon},          {{-210, -100}, kLost},
-        {{499, -199}, kGoesOn},      {{510, 520}, kLost},          {{-200, -200}, kGoesOn},      {{130, 130, 0, 0}, kGoesOn},
-        {{80, 10, -50, 0}, kWon},    {{10, 80, -50, 0}, kLost},    {{119, 0, 0, -49}, kGoesOn}, {{90, 90, 0, 120}, kLost},
+        {{510, 490}, kWon},       {{500, 500}, kGoesOn},     {{300, -200}, kWon},         {{-210, -100}, kLost},
+        {{499, -199}, kGoesOn},   {{510, 520}, kLost},       {{-200, -200}, kGoesOn},     {{130, 130, 0, 0}, kGoesOn},
+        {{80, 10, -50, 0}, kWon}, {{10, 80, -50, 0}, kLost}, {{119, 0, 0, -49}, kGoesOn}, {{90, 90, 0, 120}, kLost},
     };
     for (const auto& [scores, outcome] : cases) {
         EXPECT_EQ(JudgeGame(scores, scores.size() == 2 ? kTeamRules : kSoloRules), outcome)
