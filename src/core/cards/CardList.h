@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cards/CardInstance.h"
+#include "core/cards/DealOrder.h"
 
 namespace spades {
 
@@ -26,6 +27,7 @@ struct CardList {
 private:
     void SetInitialCardList();
     void CreateNewCardList();
+    void Arrange(const DealOrder& order);
 };
 
 }  // namespace spades

@@ -20,6 +20,10 @@ public:
     Vec3 CardInHandAngle(Vec2 cardPos) const { return {0, 0, arc_.Tilt(cardPos.x)}; }
     // The user's hand with the middle run spread wide, from right to left.
     HandLayout CardInHandPosLegal(int xBefore, int x, int xAfter) const { return arc_.Spread(xBefore, x, xAfter); }
+    // The same, but leaving room for a wide gap after the last card too.
+    HandLayout CardInHandPosLegal_old(int xBefore, int x, int xAfter) const {
+        return arc_.Spread(xBefore, x, xAfter, x);
+    }
     // Seats 1 and 3, from the top down.
     HandLayout CardsVertical(const PlayerInfo& player) const;
     // Seat 2, from left to right.

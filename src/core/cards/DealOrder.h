@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
     explicit Item(std::vector<T> items) : items_(std::move(items)) {}
 
     const std::vector<T>& GetItems() const { return items_; }
+    static const std::type_info& ShowType() { return typeid(T); }
 
     // As many swaps of two different places as there are items, of which there are at least two.
     std::vector<T> GetDisruptedItems(std::uint64_t seed) const {

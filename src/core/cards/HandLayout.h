@@ -22,6 +22,8 @@ public:
     HandLayout Fan(int count) const;
     // From left to right the hand shows `before` packed, `spread` wide and `after` packed cards. Listed right to left.
     HandLayout Spread(int before, int spread, int after) const;
+    // The same, with the gaps sized as if that many of them were wide.
+    HandLayout Spread(int before, int spread, int after, int wideGaps) const;
     // In degrees, anticlockwise.
     float Tilt(float x) const;
 

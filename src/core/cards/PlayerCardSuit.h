@@ -14,7 +14,7 @@ class PlayerCardSuit : public Component {
 public:
     // The panel of seat 1 to 3, bound to its seat on first use. Empty for the user, and while there is no table.
     static Handle<PlayerCardSuit> Of(int seat);
-    // Shows every icon of every bound panel.
+    // Shows every icon again.
     static void Revert();
 
     // Notes the CardSuit value that this seat showed out of (or kNoSuit) and the suits that the user can count out.
@@ -29,7 +29,7 @@ protected:
     void Load(const Fields& fields) override;
 
 private:
-    void ShowIcons(const std::array<bool, kSuitCount>& shown) const;
+    static void Show(const MayHoldTable& mayHold);
 
     int playerID_ = -1;
     std::array<Handle<Node>, kSuitCount> cardSuitObj_;

@@ -74,6 +74,7 @@ public:
     void StopCardPs();
 
 private:
+    CardHandle BestCardOfTrick() const;
     void InGameOneTurnBefore();
     void InGameOneTurnAfter();
     void PlayComputerSeats(bool mayLead);

@@ -1,0 +1,192 @@
+#include "core/rules/GameConst.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "core/rules/GameConstThisGame.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Xml.h"
+#include "services/experiments/GameThemeStrategy.h"
+
+// All four files are read and written by the position of an element, not by its name.
+namespace spades {
+
+namespace {
+
+constexpr std::string_view kSettingsName = "GameSetting";
+// By mode.
+constexpr std::array<std::string_view, 3> kRuleFileNames{"SoloGameRule", "PartnerGameRule", "CompetitionGameRule"};
+constexpr std::array<std::string_view, 3> kModeLetters{"S", "P", "C"};
+
+// The settings file has grown twice: by the table's looks, then by the bid tip.
+constexpr std::size_t kOldestSettingCount = 5;
+constexpr std::size_t kBidTipPosition = 9;
+
+// What follows the deck rule in a rule file. Older files end before the mercy rule.
+constexpr std::array<std::pair<std::string_view, RuleSlot>, 6> kRuleElements{{{"isHighDifficulty", kSeniorAi},
+                                                                              {"bigGoalPartner", kBigGoal},
+                                                                              {"bagPenaltyOpen", kBagPenalty},
+                                                                              {"canBlindNil", kBlindNil},
+                                                                              {"bigNilBonus", kBigNilBonus},
+                                                                              {"MercyRule", kMercyRule}}};
+
+std::string_view RuleFileName(GameMode mode) {
+    return kRuleFileNames.at(static_cast<std::size_t>(mode));
+}
+
+std::string ToText(bool value) {
+    return value ? "True" : "False";
+}
+
+// A file is named for its root element.
+std::filesystem::path PathOf(std::string_view name) {
+    return files::InDataFolder(Format("/{0}.xml", name));
+}
+
+void Write(const XmlElement& root) {
+    files::Replace(PathOf(root.name), root.Write(XmlDeclaration::Without));
+}
+
+// False when the file is missing or `use` cannot make sense of it; a damaged file is set aside.
+bool WithFile(std::string_view name, const std::function<void(const XmlElement&)>& use) {
+    try {
+        const std::optional<std::string> text = files::Read(PathOf(name));
+        if (text) use(XmlElement::Parse(*text, name));
+        return text.has_value();
+    } catch (const std::runtime_error&) {
+        files::SetAside(PathOf(name));
+        return false;
+    }
+}
+
+// Copies the positions [from, to) into a stored document, appending those it lacks.
+void Copy(const XmlElement& current, std::size_t from, std::size_t to, XmlElement& stored) {
+    for (std::size_t i = from; i < to; ++i) {
+        if (i < stored.children.size()) {
+            stored.At(i).text = current.At(i).text;
+        } else {
+            stored.children.push_back(current.At(i));
+        }
+    }
+}
+
+XmlElement SettingsDocument() {
+    const GameConst& settings = GameConst::Get();
+    XmlElement root{std::string(kSettingsName)};
+    root.Add("gameMode", std::string(kModeLetters.at(static_cast<std::size_t>(settings.gameMode))));
+    root.Add("GameSpeed", ToText(settings.quickGame));
+    root.Add("soundsOpen", ToText(settings.soundsOpen));
+    root.Add("orientation", std::to_string(settings.orientation));
+    root.Add("isLeftHandModel", ToText(settings.isLeftHandModel));
+    root.Add("gameThemeIndex", std::to_string(settings.gameThemeIndex));
+    root.Add("CardFaceIndex", std::to_string(settings.cardFaceIndex));
+    root.Add("cardBackIndex", std::to_string(settings.cardBackIndex));
+    root.Add("showSuit", ToText(settings.showSuit));
+    root.Add("BidTip", ToText(settings.isBidTip));
+    return root;
+}
+
+void ReadSettings(const XmlElement& root) {
+    GameConst& settings = GameConst::Get();
+    const auto letter = std::ranges::find(kModeLetters, root.At(0).text);
+    if (letter != kModeLetters.end()) settings.gameMode = kGameModes[letter - kModeLetters.begin()];
+    settings.quickGame = root.At(1).AsBool();
+    settings.soundsOpen = root.At(2).AsBool();
+    settings.orientation = root.At(3).AsInt();
+    settings.isLeftHandModel = root.At(4).AsBool();
+    if (root.children.size() <= kOldestSettingCount) return;
+
+    // Only the alternative screen set can show the user's own picture.
+    const bool alternative = GameThemeStrategy::Get().isNewThemeUser;
+    const int lastTheme = alternative ? GameConst::kCustomTheme : GameConst::kLastBuiltInTheme;
+    settings.gameThemeIndex = std::clamp(root.At(5).AsInt(), 0, lastTheme);
+    settings.cardFaceIndex = root.At(6).AsInt();
+    settings.cardBackIndex = root.At(7).AsInt();
+    settings.showSuit = root.At(8).AsBool();
+    if (root.children.size() > kBidTipPosition) settings.isBidTip = root.At(kBidTipPosition).AsBool();
+}
+
+// An older file moves up one form with each save.
+void UpdateSettings(const XmlElement& stored) {
+    const XmlElement current = SettingsDocument();
+    const std::size_t count = stored.children.size();
+    XmlElement updated = stored;
+    Copy(current, 0, kOldestSettingCount, updated);
+    if (count != kBidTipPosition) Copy(current, kOldestSettingCount, kBidTipPosition, updated);
+    if (count >= kBidTipPosition) Copy(current, kBidTipPosition, current.children.size(), updated);
+    if (updated != stored) Write(updated);
+}
+
+XmlElement RuleDocument(GameMode mode) {
+    XmlElement root{std::string(RuleFileName(mode))};
+    root.Add("gameRule", "N");
+    for (const auto& [name, slot] : kRuleElements) {
+        root.Add(std::string(name), ToText(GameConst::GetRuleArray(mode)[slot]));
+    }
+    return root;
+}
+
+void ReadRules(const XmlElement& root, RuleArray& rules) {
+    if (root.At(0).text == "N" || root.At(0).text == "n") rules[kNewYorkDeck] = false;
+    for (std::size_t position = 1; position <= kRuleElements.size(); ++position) {
+        const RuleSlot slot = kRuleElements[position - 1].second;
+        if (slot != kMercyRule || position < root.children.size()) rules[slot] = root.At(position).AsBool();
+    }
+}
+
+}  // namespace
+
+void GameConst::LoadSetting() {
+    if (!WithFile(kSettingsName, ReadSettings)) CreateDefaultSetting();
+    GameConfigSetting();
+    for (const GameMode mode : kGameModes) {
+        const auto read = [mode](const XmlElement& root) { ReadRules(root, GetRuleArray(mode)); };
+        if (!WithFile(RuleFileName(mode), read)) CreateDefaultRule(mode);
+    }
+    GameConstThisGame::SetRuleThisGame();
+}
+
+void GameConst::SaveGameSetting() {
+    if (!WithFile(kSettingsName, UpdateSettings)) CreateDefaultSetting();
+}
+
+void GameConst::SaveAllGameRule() {
+    for (const GameMode mode : kGameModes) SaveGameRule(mode);
+}
+
+void GameConst::SaveGameRule(GameMode mode) {
+    const auto update = [current = RuleDocument(mode)](const XmlElement& stored) {
+        XmlElement updated = stored;
+        Copy(current, 0, current.children.size(), updated);
+        if (updated != stored) Write(updated);
+    };
+    if (!WithFile(RuleFileName(mode), update)) CreateDefaultRule(mode);
+}
+
+void GameConst::CreateDefaultSetting() {
+    if (GameThemeStrategy::Get().isNewThemeUser) Get().cardFaceIndex = Get().cardBackIndex = kInsetCardSet;
+    Write(SettingsDocument());
+}
+
+void GameConst::CreateDefaultRule(GameMode mode) {
+    Write(RuleDocument(mode));
+}
+
+void GameConst::LoadDefaultSetting() {
+    CreateDefaultSetting();
+    for (const GameMode mode : kGameModes) CreateDefaultRule(mode);
+}
+
+void GameConst::GameConfigSetting() {
+    Time::SetScale(Get().quickGame ? kQuickTimeScale : 1);
+    Audio::SetVolume(Get().soundsOpen ? 1 : 0);
+}
+
+void GameConst::InitCardSuitInfo() {
+    Get().dropCardCountList = {};
+    Get().playerCardStateList = kMayHoldAnything;
+}
+
+}  // namespace spades
