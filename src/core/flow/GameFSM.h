@@ -57,13 +57,8 @@ protected:
 
 private:
     void AddStates();
-    void AddTransitions();
 
     void GameStartEnter();
-    void ReopenBidding();
-    void PrepareTable();
-    void Deal();
-    void AiTurnEnter();
     void PlayerTurnEnter();
     void CancelEnter();
     void ReShuffleEnter();

@@ -13,6 +13,8 @@ public:
     void GameBigInit();
     // Shows the score panels of the mode.
     void SetPointPanelState();
+    // In place of the teams' bids.
+    static void ShowBiddingTexts();
 };
 
 }  // namespace spades

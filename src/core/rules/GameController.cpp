@@ -18,8 +18,6 @@ namespace spades {
 
 namespace {
 
-// Between the flights of two cards.
-constexpr float kPlayInterval = 0.5f;
 constexpr float kPauseBetweenTricks = 1;
 
 // A game that was interrupted by a restart has left its seat behind.
@@ -41,7 +39,7 @@ std::vector<int> GameController::CardIndicesOf(CardSuit suit, GameRule rule) {
 void GameController::SetRoundEnd(bool ended) {
     roundEnd_ = ended;
     if (!ended) return;
-    RoundInfoList::GetInstance().DeleteFile();
+    RoundInfoList::DeleteFile();
     GameData::SetInt(GameData::isRoundOverKey, 1);
     GameData::DeleteKey(GameData::curFirstMoveIndexKey);
     GameData::SetIsPlayingLastGame(false);
@@ -123,7 +121,7 @@ void GameController::InGameOneTurnAfter() {
 void GameController::PlayComputerSeats(bool mayLead) {
     while (nowMovePlayerIndex < kSeatCount) {
         const bool leads = mayLead && nowMovePlayerIndex == firstMovePlayerIndex;
-        AnimationManager::Instance()->timeCount3 += kPlayInterval;
+        AnimationManager::Instance()->timeCount3 += AnimationManager::kPlayDelay;
         const int suitIndex = PlayerController::Seat(nowMovePlayerIndex).MySimpleAI().DropCardAI_New(leads);
         // The rule-based AI sets the led suit from its own callback.
         if (leads && !AIStrategy::Get().isNewAIUser) cardSuitThisTurn = suitIndex;
@@ -135,7 +133,7 @@ void GameController::PlayComputerSeats(bool mayLead) {
 void GameController::CheckFinished() {
     const Handle<AnimationManager> flow = AnimationManager::Instance();
     flow->nowFinishedAnimaCards = 0;
-    flow->timeCount3 = kPlayInterval;
+    flow->timeCount3 = AnimationManager::kPlayDelay;
     for (const Handle<PlayerInfo>& player : PlayerController::GetInstance().playerInfos) {
         player->hasBeenDropCard = false;
         player->dropCardThisTurn = nullptr;
