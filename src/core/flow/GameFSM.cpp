@@ -189,7 +189,9 @@ void GameFSM::OnCreate() {
 void GameFSM::OnStart() {
     AddStates();
     for (const Transition& transition : kTransitions) {
-        const auto holds = [this, transition] { return !transition.flag || this->*transition.flag == transition.value; };
+        const auto holds = [this, transition] {
+            return !transition.flag || this->*transition.flag == transition.value;
+        };
         machine_->FindState(transition.from)->AddTransition(transition.to, holds);
     }
     machine_->EnterState();

@@ -16,9 +16,9 @@ using Counter = int TaskInfo::*;
 // By CardSuit value.
 constexpr std::array<Counter, kSuitCount> kHeldOfSuit{&TaskInfo::PlaySpadesCount, &TaskInfo::PlayHeartCount,
                                                       &TaskInfo::PlayDiamondCount, &TaskInfo::PlayClubCount};
-constexpr std::array<Counter, kSuitCount> kWonWithSuit{&TaskInfo::GetTrickCountBySpades,
-                                                       &TaskInfo::GetTrickCountByHeart,
-                                                       &TaskInfo::GetTrickCountByDiamond, &TaskInfo::GetTrickCountByClub};
+constexpr std::array<Counter, kSuitCount> kWonWithSuit{
+    &TaskInfo::GetTrickCountBySpades, &TaskInfo::GetTrickCountByHeart, &TaskInfo::GetTrickCountByDiamond,
+    &TaskInfo::GetTrickCountByClub};
 constexpr std::array<Counter, kSuitCount> kTrumpedLead{&TaskInfo::TrumpSpadesCount, &TaskInfo::TrumpHeartCount,
                                                        &TaskInfo::TrumpDiamondCount, &TaskInfo::TrumpClubCount};
 // For one to four spades.

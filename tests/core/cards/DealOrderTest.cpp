@@ -1,0 +1,58 @@
+#include "core/cards/DealOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ranges>
+#include <set>
+
+#include "core/rules/GameController.h"
+
+namespace spades {
+namespace {
+
+bool IsWholeDeck(const DealOrder& order) {
+    return std::ranges::is_permutation(order, std::views::iota(0, kDeckSize));
+}
+
+TEST(DealOrderTest, TheTwoDecks) {
+    const std::tuple<int, const char*, const char*> names[] = {{0, "s14", "Joker4"}, {3, "s11", "Joker1"},
+                                                               {12, "s2", "s6"},     {16, "h11", "h14"},
+                                                               {26, "c14", "h4"},    {51, "d2", "d3"}};
+    for (const auto& [index, standard, newYork] : names) {
+        EXPECT_EQ(CardName(CardAt(index)), standard);
+        EXPECT_EQ(CardName(CardAt(index, GameRule::newYorkCity)), newYork);
+    }
+    EXPECT_EQ(GameController::CardIndicesOf(CardSuit::Spade, GameRule::newYorkCity).size(), 16u);
+    EXPECT_EQ(GameController::CardIndicesOf(CardSuit::Diamond, GameRule::Normal).front(), 39);
+    EXPECT_TRUE(IsWholeDeck(GuideCard));
+}
+
+TEST(DealOrderTest, EachMillisecondHasItsOwnShuffle) {
+    std::set<DealOrder> deals;
+    for (int seed = 0; seed < 1000; ++seed) {
+        ASSERT_TRUE(IsWholeDeck(ShuffledDeal(seed)));
+        deals.insert(ShuffledDeal(seed));
+    }
+    EXPECT_EQ(deals.size(), 1000u);
+    EXPECT_TRUE(deals.contains(ShuffledDeal(7)));
+}
+
+TEST(DealOrderTest, EveryFavourableHandHoldsFourHonoursAndStrongSpades) {
+    for (int seed = 0; seed < 1000; ++seed) {
+        const DealOrder order = LuckyHandCard(seed);
+        ASSERT_TRUE(IsWholeDeck(order));
+
+        int honours = 0, spades = 0, spadeSum = 0;
+        for (const int index : std::span(order).first(kHandSize)) {
+            const Card card = CardAt(index);
+            honours += card.suit != CardSuit::Spade && card.number >= 12;
+            spades += card.suit == CardSuit::Spade;
+            spadeSum += card.suit == CardSuit::Spade ? card.number : 0;
+        }
+        ASSERT_TRUE(honours >= 4 && spades >= 4 && spadeSum >= 35) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace spades
