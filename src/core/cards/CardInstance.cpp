@@ -18,7 +18,7 @@ void CardInstance::Load(const Fields& fields) {
     fields.Require("customObj", customObj);
     fields.Require("customBackImage", customBackImage);
     fields.Require("spadesPs", spadesPs);
-    imageRect = cardImage->GetNode();
+    imageRect = cardImage->Parent();
 }
 
 int CardInstance::CardValue(CardSuit led) const {

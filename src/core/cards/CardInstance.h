@@ -30,7 +30,7 @@ public:
 
     CardInstance() : PointerHandler(kTaps | kDrags) {}
 
-    // The face or back picture inside the card, and its node.
+    // The face or back picture, and the node that holds it together with its shadow and glow.
     Handle<Image> cardImage;
     Handle<Node> imageRect;
     Handle<Image> cardLightImage;
