@@ -8,6 +8,8 @@
 
 namespace spades {
 
+class GameModule;
+
 // The board on which the user bids, with the blind-nil question before it and the re-deal button.
 // Fields: blindNilUIView, myCanvasGroup, tipsTrans, numSprites, bidSprites, shuffleAdBtnSprites.
 class BidModule : public UIModuleBase {
@@ -28,9 +30,6 @@ public:
     void TestCardAnime();
 
 protected:
-    static constexpr int kMaxBid = 13;
-    enum NumberLook { kNormal, kChosen, kNotAllowed };
-
     void Load(const Fields& fields) override;
     void OnCreate() override;
     void OnStart() override;
@@ -47,18 +46,21 @@ protected:
     virtual void SetEdge(int number, bool marked);
 
     void PickNumber(int number);
-    // A partnership may not bid more than there are tricks.
-    static int HighestBid();
     Handle<UIWidget> NumberButton(int number);
     void SetConfirmEnabled(bool interactable);
 
 private:
+    enum NumberLook { kNormal, kChosen, kNotAllowed };
+
     void ResetBoard();
     void AskBlindNil();
+    void OpenNumberBoard();
+    void Submit();
     void OnViewCardsClick();
     void OnBlindNilClick();
     void OnBidClick();
     void ShowBidText();
+    void ShowNumber(int number, NumberLook look);
     void ShowIdleTip();
     void RemoveIdleTip();
     void HideBehindMenus();
@@ -67,7 +69,6 @@ private:
     void HideHelp();
     void LockHelpButtons();
 
-    void SetUpShuffleButton();
     void PlaceShuffleButton();
     void UpdateShuffleButton();
     void OnShuffleBtnClick();
@@ -81,8 +82,9 @@ private:
     // Free, by video.
     std::array<Sprite, 2> shuffleAdBtnSprites_;
 
-    Handle<Node> ifBlindNil_;
-    Handle<Node> chooseBidBoard_;
+    Handle<GameModule> gameModule_;
+    Handle<UIWidget> ifBlindNil_;
+    Handle<UIWidget> chooseBidBoard_;
     Handle<UIWidget> bidWidget_;
     Handle<UIWidget> tipPanelWidget_;
     Handle<UIWidget> tipBtnWidget_;

@@ -7,15 +7,16 @@
 #include "framework/timing/DelayManager.h"
 
 namespace engine {
+class CanvasGroup;
 class Image;
-}
+}  // namespace engine
 
 namespace spades {
 
 class PlayerInfo;
 
 // The happy or sad bubble over a seat. It starts by itself and removes itself.
-// Fields: bubbleImage, emotionImage, bubleSprite (one per seat).
+// Fields: myCanvasGroup (transparent at first), bubbleImage, emotionImage, bubleSprite (one per seat).
 class EmotionAnimation : public Component {
 public:
     // Set it in the frame in which the bubble is created.
@@ -30,6 +31,7 @@ private:
     void Bounce();
     void Remove();
 
+    Handle<CanvasGroup> myCanvasGroup_;
     Handle<Image> bubbleImage_;
     Handle<Image> emotionImage_;
     std::array<Sprite, 4> bubleSprite_;

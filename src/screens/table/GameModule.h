@@ -19,8 +19,9 @@ class PlayerInfo;
 
 // The game table: seats, score panels and buttons. The game core drives it; it never decides the course of the game.
 // A "side" is a partnership (0 is ours) in the team modes and a seat in Solo.
-// Fields: headPanelViewList, headSprite, tieSprite, bidSprite, nilSprite, partnerNormalSprite, partnerLightSprite,
-// soloNormalSprite, soloLightSprite, scoreHeads (further pictures of the four avatars), firstDelayTime.
+// Fields: headPanelViewList, scoreHeads (further pictures of the four avatars), firstDelayTime.
+// Nested, one `<headSprite src=""/>` per entry: headSprite, nilSprite, tieSprite, bidSprite, partnerNormalSprite,
+// partnerLightSprite, soloNormalSprite, soloLightSprite.
 class GameModule : public UIModuleBase {
 public:
     // Added to the pointer's position while a card is dragged.
@@ -36,7 +37,7 @@ public:
     std::vector<Handle<UIView>> headPanelViewList;
     std::vector<Sprite> headSprite;
     // A nil that holds, and a broken one.
-    std::array<Sprite, 2> nilSprite;
+    std::vector<Sprite> nilSprite;
     // The dark mask behind the game-mode and attention dialogs.
     Handle<Node> gameModeMask;
     Handle<Node> spadeBroken;
@@ -52,7 +53,7 @@ public:
 
     // The user's seat, and the cards it may not play in this turn.
     Handle<PlayerInfo> player;
-    std::vector<Handle<Node>> unLegalCards;
+    std::vector<Handle<CardInstance>> unLegalCards;
     Handle<CardInstance> suggestCard;
     DelayFun delayTipsTask;
 
@@ -89,6 +90,7 @@ public:
     // --- Bids, nil flags and running scores.
     // The goal and the floor.
     std::pair<int, int> GetGoalPoint() const;
+    Handle<Text> ScoreText(int side);
     virtual void SetGoalText();
     virtual void SetPlayerInitState();
     virtual void SetScoreText();
@@ -131,7 +133,7 @@ public:
     void DarkLightUnLegalCards();
     void BackCardLightEndTurn();
     // Plays a card of the user's hand, whoever's turn it is.
-    void DropCard(NodeRef obj);
+    void DropCard(Handle<CardInstance> card);
     void DropCardTip();
     virtual void SetCardHintEnd() {}
     virtual void SetHIntBtnState(bool /*interactable*/) {}
@@ -160,7 +162,8 @@ protected:
     void OnFocus(bool focused) override;
 
     virtual void ClickInfoBtn();
-    virtual void ShowBagCount(int side, int bags);
+    // Shows a side's new bag count after a trick.
+    virtual void ShowBagAnime(int side, int bags);
 
     static BagFigures FiguresOfSide(int side);
     static void ReadBlindNilFlag();
@@ -173,31 +176,30 @@ private:
     void SetHead(int seat, int avatar);
     void ShowExpTexts();
 
-    Handle<Text> ScoreText(int side);
     void CountScoreTo(int side, int score);
     void ShowNilFlag(int seat, bool visible);
+    void ShowNilHolding(int seat);
     void PopNilFlag(int seat, float pause);
 
     Handle<UIWidget> BagCounter(int side);
     bool BagStep(int winner, BagFigures figures);
-    void ShowBagAnime(Handle<UIWidget> counter, int bags);
     Handle<Image> Panel(int side);
     const Sprite& PanelSprite(int side, bool lit) const;
     void LightAnime(int side, bool showPanelAnime);
     void ShowPanelAnime(int side);
 
-    void RecordPlay(CardInstance& card);
+    void RecordPlay(Handle<CardInstance> card);
     void BreakSpades();
-    void CloseUpHand();
+    void RemoveTip();
     void OnInfoBtnClick();
     void OnSettingBtnClick();
 
-    std::array<Sprite, 4> tieSprite_;
-    std::array<Sprite, 4> bidSprite_;
-    std::array<Sprite, 2> partnerNormalSprite_;
-    std::array<Sprite, 2> partnerLightSprite_;
-    std::array<Sprite, 4> soloNormalSprite_;
-    std::array<Sprite, 4> soloLightSprite_;
+    std::vector<Sprite> tieSprite_;
+    std::vector<Sprite> bidSprite_;
+    std::vector<Sprite> partnerNormalSprite_;
+    std::vector<Sprite> partnerLightSprite_;
+    std::vector<Sprite> soloNormalSprite_;
+    std::vector<Sprite> soloLightSprite_;
     std::array<Handle<Image>, 4> scoreHeads_;
     std::array<Tween, 6> lightSeqArray_;
 };

@@ -1,0 +1,380 @@
+#include "screens/table/BidModule.h"
+
+#include "core/cards/CardController.h"
+#include "core/cards/PlayerController.h"
+#include "core/flow/AnimationManager.h"
+#include "core/flow/GameFSM.h"
+#include "core/rules/GameConstThisGame.h"
+#include "core/rules/GameData.h"
+#include "core/undo/CancelManager.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIView.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/device/SafeAreaManager.h"
+#include "framework/l10n/LanguageService.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "screens/table/GameModule.h"
+#include "screens/table/Hints.h"
+#include "screens/tutorial/TipsManager.h"
+#include "screens/tutorial/TipsTextObj.h"
+#include "services/experiments/BannerStrategy.h"
+#include "services/experiments/GameThemeStrategy.h"
+#include "services/experiments/ShuffleStrategy.h"
+
+namespace spades {
+
+REGISTER_COMPONENT(BidModule);
+
+namespace {
+
+constexpr const char* kEdge = "WhiteEdge";
+
+PlayerInfo& User() {
+    return PlayerController::Seat(kUserSeat);
+}
+
+// A partnership may not bid more than there are tricks.
+int HighestBid() {
+    const PlayerInfo& partner = PlayerController::Seat(kPartnerSeat);
+    return kTricksPerRound - (GameConstThisGame::IsTeamGame() && partner.hasBeenCallBid ? partner.bidNumber : 0);
+}
+
+void TurnHandFaceDown() {
+    for (const CardHandle& card : User().HeldCards()) {
+        card->BackBackCardFace();
+        card->GetNode().SetAsFirstSibling();
+    }
+}
+
+// A button's picture is on its own node or on its face.
+void SetPicture(const UIWidget& button, const Sprite& picture) {
+    button.GetNode().GetInChildren<Image>()->SetSprite(picture);
+}
+
+}  // namespace
+
+void BidModule::OpenBidDialog(bool openAnyway) {
+    if (GameData::IsPlayingLastGame() && !openAnyway) return;
+    UIManager::GetInstance().LoadModule("BidModule", CanvasType::UICanvas);
+}
+
+void BidModule::AddChooseBidState() {
+    if (!CancelManager::GetInstance().IsEmpty()) return;
+    CancelManager::GetInstance().Push(CancelType::CallBid);
+    GameData::SetHasCountRound(false);
+}
+
+void BidModule::Load(const Fields& fields) {
+    UIModuleBase::Load(fields);
+    fields.Require("blindNilUIView", blindNilUIView_);
+    fields.Require("myCanvasGroup", myCanvasGroup_);
+    fields.Require("tipsTrans", tipsTrans_);
+    fields.Require("numSprites", numSprites_);
+    fields.Require("bidSprites", bidSprites_);
+    fields.Require("shuffleAdBtnSprites", shuffleAdBtnSprites_);
+    Expose("OpenBlindView", &BidModule::OpenBlindView);
+    Expose("TryCloseDialog", &BidModule::TryCloseDialog);
+    Expose("TestCardAnime", &BidModule::TestCardAnime);
+    Expose("ShowIdleTip", &BidModule::ShowIdleTip);
+}
+
+void BidModule::OnCreate() {
+    UIModuleBase::OnCreate();
+    gameModule_ = BannerStrategy::FindGameModule();
+    chooseBidBoard_ = FindWidget("BidBoard#");
+    ifBlindNil_ = FindWidget("IfBlindNil#");
+    bidWidget_ = FindWidget("Bid#");
+    tipPanelWidget_ = FindWidget("TipPanel#");
+    tipBtnWidget_ = FindWidget("BidTipButton#");
+    emptyBtnWidget_ = FindWidget("EmptyButton#");
+    shuffleAdBtn_ = FindWidget("ShuffleAdBtn#");
+}
+
+void BidModule::OnStart() {
+    const auto bind = [this](Handle<UIWidget> widget, void (BidModule::*handler)()) {
+        widget->Button().onClick.Subscribe(this, [this, handler] { (this->*handler)(); });
+    };
+    SetLanguageImage();
+    ClickNilNumber();
+    bind(FindWidget("No#"), &BidModule::OnViewCardsClick);
+    bind(FindWidget("BlindNil#"), &BidModule::OnBlindNilClick);
+    bind(bidWidget_, &BidModule::OnBidClick);
+    bind(shuffleAdBtn_, &BidModule::OnShuffleBtnClick);
+    bind(tipBtnWidget_, &BidModule::ShowHelp);
+    bind(emptyBtnWidget_, &BidModule::HideHelp);
+
+    LanguageService::Instance().ChangeLanguageEvent.Subscribe(this, [this] {
+        SetLanguageImage();
+        ShowBidText();
+    });
+    PlaceShuffleButton();
+    SafeAreaManager::Instance()->safeAreaAction.Subscribe(this, [this](auto) { PlaceShuffleButton(); });
+    UpdateShuffleButton();
+}
+
+void BidModule::OnUpdate() {
+    HideBehindMenus();
+    GetNode().SetAsFirstSibling();
+}
+
+void BidModule::OnDisable() {
+    delayFun_.Stop();
+    RemoveIdleTip();
+}
+
+void BidModule::HideBehindMenus() {
+    const bool covered = gameModule_ && gameModule_->isLookingOther;
+    myCanvasGroup_->SetAlpha(covered ? 0 : 1);
+    myCanvasGroup_->SetBlocksRaycasts(!covered);
+}
+
+void BidModule::SetLanguageImage() {
+    SetLanguagePicture(FindWidget("ViewCardsImage#")->Image(), "VIEW-CARDS", 340);
+    SetLanguagePicture(FindWidget("BlindNilImage#")->Image(), "BLIND-NIL", 340);
+}
+
+void BidModule::OpenModuleView() {
+    chooseBidBoard_->MyCanvasGroup().SetBlocksRaycasts(true);
+    ifBlindNil_->MyCanvasGroup().SetBlocksRaycasts(true);
+    AnimationManager::Instance()->timeCount3 = 0;
+    ResetBoard();
+    AddChooseBidState();
+    User().isBlindNil = false;
+    GameData::SetBool(GameData::isPlayer0BlindNil, false);
+
+    if (GameConstThisGame::GetCanBlindNil()) {
+        AskBlindNil();
+        return;
+    }
+    delayFun_ = DelayManager::DelayCallBack(IdleHintDelay(), [this] { ShowIdleTip(); }, {this});
+    ifBlindNil_->SetActive(false);
+    OpenNumberBoard();
+    CardController::GetInstance().ShowReallyCardFaceOnHand();
+}
+
+void BidModule::ResetBoard() {
+    selectedNum_ = -1;
+    isClickBid_ = false;
+    declinedBlindNil_ = false;
+    delayFun_.Stop();
+    RemoveIdleTip();
+    HideBehindMenus();
+    BackToWhite();
+    SetChooseButtonBright();
+    UpdateBidBtnState(false);
+    ShowBidText();
+
+    tipPanelWidget_->SetScale(0);
+    for (const auto& widget : {tipPanelWidget_, emptyBtnWidget_, shuffleAdBtn_}) widget->SetActive(false);
+    // A new deal drops the delayed call that would have unlocked these.
+    for (const auto& widget : {tipBtnWidget_, emptyBtnWidget_}) widget->Button().SetInteractable(true);
+}
+
+void BidModule::OpenNumberBoard() {
+    chooseBidBoard_->SetActive(true);
+    UIModuleBase::OpenModuleView();
+    shuffleAdBtn_->SetActive(ShuffleStrategy::Get().isShuffleADUser && GameData::CanShowShuffleAd());
+}
+
+void BidModule::CloseModuleViewAnime() {
+    if (myUIView->GetNode().IsActive()) UIModuleBase::CloseModuleViewAnime();
+    if (blindNilUIView_->IsVisible()) blindNilUIView_->Hide();
+    shuffleAdBtn_->SetActive(false);
+    delayFun_.Stop();
+}
+
+// --- The blind-nil question.
+
+void BidModule::AskBlindNil() {
+    TurnHandFaceDown();
+    chooseBidBoard_->SetActive(false);
+    OpenBlindView();
+}
+
+void BidModule::OpenBlindView() {
+    ifBlindNil_->SetActive(true);
+    OpenView(blindNilUIView_);
+}
+
+void BidModule::OnViewCardsClick() {
+    declinedBlindNil_ = true;
+    ifBlindNil_->MyCanvasGroup().SetBlocksRaycasts(false);
+    User().isBlindNil = false;
+    OpenNumberBoard();
+    blindNilUIView_->Hide();
+    CardController::GetInstance().ShowReallyCardFaceOnHandWithAnime();
+}
+
+void BidModule::OnBlindNilClick() {
+    ifBlindNil_->MyCanvasGroup().SetBlocksRaycasts(false);
+    User().isBlindNil = true;
+    User().bidNumber = 0;
+    Submit();
+    CardController::GetInstance().ShowReallyCardFaceOnHandWithAnime();
+    GameData::SetBool(GameData::isPlayer0BlindNil, true);
+}
+
+void BidModule::TryCloseDialog() {
+    if (!std::exchange(declinedBlindNil_, false)) GetNode().SetActive(false);
+}
+
+void BidModule::TestCardAnime() {
+    TurnHandFaceDown();
+    DelayManager::DelayCallBack(1.5f, [] { CardController::GetInstance().ShowReallyCardFaceOnHandWithAnime(); });
+}
+
+// --- The numbers.
+
+Handle<UIWidget> BidModule::NumberButton(int number) {
+    return FindWidget("{0}#", number);
+}
+
+void BidModule::ClickNilNumber() {
+    for (int number = 0; number <= kTricksPerRound; ++number) {
+        NumberButton(number)->Button().onClick.Subscribe(this, [this, number] { PickNumber(number); });
+    }
+}
+
+void BidModule::PickNumber(int number) {
+    SoundManager::PlaySound(SoundType::CommonBtnClick);
+    selectedNum_ = User().bidNumber = number;
+    isClickBid_ = true;
+    ShowBidText();
+    SetChooseButtonBright();
+    UpdateBidBtnState(true);
+}
+
+void BidModule::ShowNumber(int number, NumberLook look) {
+    const auto button = NumberButton(number);
+    button->Button().SetInteractable(look != kNotAllowed);
+    SetPicture(*button, numSprites_[look]);
+    SetEdge(number, look == kChosen);
+}
+
+void BidModule::SetChooseButtonBright() {
+    const int highest = HighestBid();
+    for (int number = 0; number <= kTricksPerRound; ++number) {
+        const bool chosen = isClickBid_ && number == User().bidNumber;
+        ShowNumber(number, chosen ? kChosen : number > highest ? kNotAllowed : kNormal);
+    }
+}
+
+void BidModule::BackToWhite() {
+    for (int number = 0; number <= kTricksPerRound; ++number) ShowNumber(number, kNormal);
+}
+
+void BidModule::SetEdge(int number, bool marked) {
+    Node& button = NumberButton(number)->GetNode();
+    const Handle<Node> edge = button.Find(kEdge);
+    if (marked && !edge) Spawn(kEdge, button);
+    if (!marked && edge) edge->Destroy();
+}
+
+void BidModule::SetConfirmEnabled(bool interactable) {
+    bidWidget_->Button().SetInteractable(interactable);
+    SetPicture(*bidWidget_, bidSprites_[interactable ? 0 : 1]);
+}
+
+void BidModule::UpdateBidBtnState(bool interactable) {
+    SetConfirmEnabled(interactable);
+    FindWidget("BidLightImage#")->Image().SetEnabled(interactable);
+    FindWidget("BidTipBtn#")->SetActive(!interactable);
+}
+
+// The bubbles put the number right after the word, so a language's "Bid" may end in a blank of its own.
+void BidModule::ShowBidText() {
+    std::string text(Trim(Tr("Bid")));
+    if (selectedNum_ >= 0) text += " " + (selectedNum_ == 0 ? Tr("Nil") : std::to_string(selectedNum_));
+    FindWidget("BidText#")->Text().Set(text);
+}
+
+void BidModule::OnBidClick() {
+    chooseBidBoard_->MyCanvasGroup().SetBlocksRaycasts(false);
+    SoundManager::PlaySound(SoundType::CommonBtnClick);
+    Submit();
+    AddChooseBidState();
+}
+
+// Hands the bid that the user's seat holds to the game, and closes the board.
+void BidModule::Submit() {
+    const auto animation = AnimationManager::Instance();
+    animation->CallBidAnimationPlayer();
+    ++animation->playerIndex;
+    User().hasBeenDropCard = false;
+    isClickBid_ = false;
+    UIManager::GetInstance().CloseModule(GameThemeStrategy::GetModuleStr("BidModule"));
+    GameData::SetCanShowShuffleAd(false);
+}
+
+// --- Tips and help.
+
+void BidModule::ShowIdleTip() {
+    if (ifBlindNil_->IsActive() || isClickBid_) return;
+    delayFun_.Stop();
+    TipsManager::Instance()->ShowNormalTipsWithTarget(kShortTipTime, "BidTips", {}, tipsTrans_);
+    Nudge();
+}
+
+void BidModule::RemoveIdleTip() {
+    if (!tipsTrans_) return;
+    if (const auto tip = tipsTrans_->GetInChildren<TipsTextObj>()) tip->GetNode().Destroy();
+}
+
+void BidModule::ShowHelp() {
+    SoundManager::PlaySound(SoundType::CommonBtnClick);
+    emptyBtnWidget_->SetActive(true);
+    tipPanelWidget_->SetActive(true);
+    tipPanelWidget_->SetScale(0);
+    tween::Scale(tipPanelWidget_, 1.f, 0.4f).Ease(Ease::OutBack);
+    LockHelpButtons();
+}
+
+void BidModule::HideHelp() {
+    tween::Scale(tipPanelWidget_, 0.f, 0.3f).OnComplete([this] { emptyBtnWidget_->SetActive(false); });
+    LockHelpButtons();
+}
+
+void BidModule::LockHelpButtons() {
+    const auto enable = [this](bool on) {
+        for (const auto& widget : {tipBtnWidget_, emptyBtnWidget_}) widget->Button().SetInteractable(on);
+    };
+    enable(false);
+    DelayManager::DelayCallBack(0.4f, [enable] { enable(true); }, {this});
+}
+
+// --- The re-deal button.
+
+void BidModule::PlaceShuffleButton() {
+    const float bottom = SafeAreaManager::Instance()->GetAreaOffset()[1];
+    shuffleAdBtn_->GetNode().SetAnchoredPosition({0, bottom + 10});
+}
+
+void BidModule::UpdateShuffleButton() {
+    const bool free = GameData::ShuffleCount() > 0;
+    SetPicture(*shuffleAdBtn_, shuffleAdBtnSprites_[free ? 0 : 1]);
+    // The second picture has a video sign to the left of the label.
+    FindWidget("ShuffleAdText#")->GetNode().SetAnchoredPosition({free ? 0 : 37.5f, 5});
+}
+
+void BidModule::OnShuffleClick() {
+    GameData::SetShuffleCount(GameData::ShuffleCount() - 1);
+    GameFSM::Instance()->isReShuffle = true;
+}
+
+void BidModule::OnShuffleBtnClick() {
+    if (GameData::ShuffleCount() > 0) {
+        OnShuffleClick();
+        UpdateShuffleButton();
+        return;
+    }
+    SoundManager::PlaySound(SoundType::CommonBtnClick);
+    TipsManager::Instance()->ShowNormalTips(kLongTipTime, "Noads", {}, false);
+}
+
+}  // namespace spades
