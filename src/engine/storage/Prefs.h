@@ -6,7 +6,7 @@
 namespace engine {
 
 // The key-value store, "prefs.json" in the data folder. It is read on first use and saved at the end of each frame that
-// changed it. A key that holds another type reads as the fallback.
+// changed it. A key of another type reads as the fallback, but an int serves as a float.
 class Prefs {
 public:
     static int GetInt(std::string_view key, int fallback = 0);
