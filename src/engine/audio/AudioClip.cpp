@@ -24,7 +24,8 @@ AudioClip::Data Decode(std::string_view path) {
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, &spec, &buffer,
+                        &length)) {
         throw AssetError(Format("{0}.wav: {1}", path, SDL_GetError()));
     }
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(buffer, SDL_FreeWAV);
@@ -53,7 +54,8 @@ std::string AudioClip::Name() const {
 }
 
 float AudioClip::Seconds() const {
-    return data_ ? static_cast<float>(data_->samples.size()) / static_cast<float>(data_->channels * data_->sampleRate) : 0;
+    return data_ ? static_cast<float>(data_->samples.size()) / static_cast<float>(data_->channels * data_->sampleRate)
+                 : 0;
 }
 
 void FromField(const Fields& fields, std::string_view text, AudioClip& value) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"

@@ -64,7 +64,8 @@ std::int64_t Json::AsLong() const {
 
 float Json::AsFloat() const {
     const double value = AsDouble();
-    if (std::abs(value) > Widen(std::numeric_limits<float>::max())) throw JsonError(Format("{0} is out of range", value));
+    if (std::abs(value) > Widen(std::numeric_limits<float>::max()))
+        throw JsonError(Format("{0} is out of range", value));
     return static_cast<float>(value);
 }
 
