@@ -16,6 +16,8 @@ class LanguageService : public Singleton<LanguageService> {
 public:
     using Table = std::map<std::string, std::string, std::less<>>;
     static constexpr std::string_view kNotFound = "Not Found";
+    // Ends the name of a backup that the merge tool leaves beside a table.
+    static constexpr std::string_view kBackupSuffix = "_old";
 
     static LanguageService& Instance() { return GetInstance(); }
 

@@ -54,6 +54,7 @@ private:
 
     std::map<std::string, Handle<UIWidget>, std::less<>> allChildDic_;
     std::vector<Handle<Node>> initiallyHidden_;
+    RoutineHandle pendingShow_;
 };
 
 }  // namespace spades
