@@ -1,7 +1,6 @@
 #include "app/GameHooks.h"
 
 #include "app/Options.h"
-#include "core/flow/GameFSM.h"
 #include "core/rules/GameConst.h"
 #include "core/rules/GameData.h"
 #include "framework/GameHooks.h"
@@ -33,7 +32,6 @@ void InstallGameHooks(const Options& options) {
     hooks.cardFaceIndex = [] { return GameConst::Get().cardFaceIndex; };
     hooks.cardBackIndex = [] { return GameConst::Get().cardBackIndex; };
     hooks.resetCardFace = [] { GameConst::Get().cardFaceIndex = 0; };
-    hooks.publishStateName = [](const std::string& name) { GameFSM::Instance()->stateName = name; };
     hooks.describeExperiments = DescribeExperiments;
 }
 

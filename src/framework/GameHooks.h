@@ -23,8 +23,6 @@ struct GameHooks {
     std::function<void()> resetCardFace = [] {};
 
     std::function<void()> updateBannerPosition = [] {};
-    // Told the new state's name after each transition of a state machine.
-    std::function<void(const std::string&)> publishStateName = [](const std::string&) {};
     // One line for the exception records.
     std::function<std::string()> describeExperiments = [] { return std::string(); };
 };

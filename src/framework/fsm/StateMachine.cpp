@@ -1,7 +1,5 @@
 #include "framework/fsm/StateMachine.h"
 
-#include "framework/GameHooks.h"
-
 namespace spades {
 
 StateMachine::StateMachine(std::string stateName) : State(std::move(stateName)) {
@@ -60,7 +58,6 @@ void StateMachine::Transition(const std::string& target) {
     CurrentState()->ExitState();
     currentState_ = next->second;
     currentState_->EnterState();
-    GameHooks::Get().publishStateName(next->first);
 }
 
 }  // namespace spades
