@@ -102,7 +102,8 @@ Track& Track::Noise(double at, double seconds, double fromHertz, double toHertz,
         low += tuning * band;
         band += tuning * (white - low - 0.7 * band);
         smooth += 0.6 * (band - smooth);
-        out[i] += 2 * level * smooth * (progress < peak ? Rise(progress / peak) : Decay((progress - peak) / (1 - peak)));
+        out[i] +=
+            2 * level * smooth * (progress < peak ? Rise(progress / peak) : Decay((progress - peak) / (1 - peak)));
     }
     return *this;
 }

@@ -98,7 +98,10 @@ std::vector<Sound> Bids() {
         {"BidOVer", kCue, Track().Notes(kWood, 0, 0.08, {67, 72, 76}, 0.35).Note(kHarp, 0.16, 60, 0.5, 0.6).Room(0.15)},
         {"BidAchieve", kCue, Track().Notes(kBell, 0, 0.07, {79, 84, 88}, 0.55).Room(0.2)},
         {"BagPenalty", kCue,
-         Track().Notes(kWood, 0, 0.13, {63, 60}, 0.3).Glide(kDrop, 0.26, 55, 41, 0.35).Noise(0.26, 0.2, 700, 300, 0.03)},
+         Track()
+             .Notes(kWood, 0, 0.13, {63, 60}, 0.3)
+             .Glide(kDrop, 0.26, 55, 41, 0.35)
+             .Noise(0.26, 0.2, 700, 300, 0.03)},
         {"NilSucceed_1", kFanfare, Track().Notes(kHarp, 0, 0.055, {67, 72, 76, 79, 84, 88}, 0.7).Room(0.25)},
         {"NilSucceed_2", kFanfare, Burst(0).Notes(kBell, 0.08, 0.09, {84, 91, 88, 96}, 0.7, 0.35).Room(0.25)},
         {"NilFailed", kCue, Track().Notes(kHorn, 0, 0.17, {63, 62}, 0.3).Glide(kHorn, 0.34, 60, 58, 0.7).Room(0.15)},
@@ -126,9 +129,8 @@ std::vector<Sound> Results() {
              .Notes(kBell, 0.52, 0.02, {72, 76, 79}, 1.1, 0.6)
              .Note(kHarp, 0.52, 48, 1.1, 0.6)
              .Room(0.25)},
-        // A quick game plays it at three times the pitch and speed.
         {"GameComplete_Qucik", kFanfare,
-         Track().Notes(kWood, 0, 0.2, {48, 53, 57}, 0.7).Notes(kBell, 0.6, 0.04, {53, 57, 60}, 1.6, 0.6)},
+         Track().Notes(kWood, 0, 0.07, {67, 72}, 0.25).Notes(kBell, 0.15, 0.02, {72, 76, 79}, 0.5, 0.6).Room(0.2)},
         {"GameWin", kFanfare,
          Track()
              .Notes(kHorn, 0, 0.13, {60, 64, 67}, 0.3)

@@ -11,8 +11,8 @@
 namespace spades {
 
 // The pictures of one <SpriteTable> by name, each loaded when it is first asked for.
-// An entry with `key`, `size` and `maxWidth` is a picture of words: its file gets the key's text in the current language
-// as ${text}, and as ${size} the font size, made smaller where the words would not fit.
+// An entry with `key`, `size` and `maxWidth` is a picture of words: its file gets the key's text in the current
+// language as ${text}, and as ${size} the font size, made smaller where the words would not fit.
 class SpriteDataTable {
 public:
     // Throws AssetError when the resource is missing or broken, or has a name twice.

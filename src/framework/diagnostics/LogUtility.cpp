@@ -73,8 +73,8 @@ std::string PrintHeader() {
 std::string PrintSystemInfo() {
     const platform::DeviceFacts facts = platform::Platform::Get().device->Facts();
     const std::string stars(105, '*');
-    std::string text = Format("{0}start\nBy: {1}\n{2}\n\n", stars, facts.name,
-                              FormatDate(Time::Now(), "%Y年%-m月%-d日  %-H:%-M:%-S"));
+    std::string text =
+        Format("{0}start\nBy: {1}\n{2}\n\n", stars, facts.name, FormatDate(Time::Now(), "%Y年%-m月%-d日  %-H:%-M:%-S"));
     const auto line = [&](std::string_view label, const auto& value) { text += Format("{0}:  {1}\n", label, value); };
     line("操作系统", facts.operatingSystem);
     line("系统内存大小", facts.memoryMegabytes);

@@ -26,7 +26,8 @@ Tween TweenExtensions::DORotateAround(NodeRef target, Vec3 point, Vec3 angles, f
     const auto turn = [=, applied = Vec3(0)](Vec3 value) mutable {
         const Vec3 change = value - std::exchange(applied, value);
         for (int i = 0; i < 3; ++i) {
-            if (glm::abs(change[i]) > kSmallestTurn) target->RotateAround(point, Vec3(i == 0, i == 1, i == 2), change[i]);
+            if (glm::abs(change[i]) > kSmallestTurn)
+                target->RotateAround(point, Vec3(i == 0, i == 1, i == 2), change[i]);
         }
     };
     return tween::Value(Vec3(0), angles, duration, turn).Target(target);

@@ -10,9 +10,9 @@
 
 namespace spades {
 
-// Plays the effects as overlapping one-shots on one source. Muting is the listener's volume, not a matter of this class.
-// The first manager made serves the whole run; until there is one, nothing sounds.
-// Fields: audioSource; soundList (the clips, in the order of SoundType).
+// Plays the effects as overlapping one-shots on one source. Muting is the listener's volume, not a matter of this
+// class. The first manager made serves the whole run; until there is one, nothing sounds. Fields: audioSource;
+// soundList (the clips, in the order of SoundType).
 class SoundManager : public Component {
 public:
     // At pitch 1.
