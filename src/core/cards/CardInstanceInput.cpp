@@ -32,8 +32,8 @@ bool IsUsersToPlay(CardHandle card) {
     return GameFSM::Instance()->isPlayerTurn && !user.hasBeenDropCard && std::ranges::count(user.cardsInHand, card) > 0;
 }
 
-bool IsIllegal(Node& card) {
-    return std::ranges::count(Table().unLegalCards, Handle<Node>(card)) > 0;
+bool IsIllegal(CardHandle card) {
+    return std::ranges::count(Table().unLegalCards, card) > 0;
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void CardInstance::OnDragEnd(const PointerEvent& event) {
 void CardInstance::OnCardClick() {
     if (cardMove || !IsUsersToPlay(this)) return;
     Table().SetCardHintEnd();
-    if (!IsIllegal(GetNode())) {
+    if (!IsIllegal(this)) {
         Table().DropCard(this);
         return;
     }
@@ -67,7 +67,7 @@ void CardInstance::OnCardClick() {
 }
 
 void CardInstance::OnDragCardStart() {
-    if (!IsUsersToPlay(this) || IsIllegal(GetNode())) return;
+    if (!IsUsersToPlay(this) || IsIllegal(this)) return;
     Table().SetCardHintEnd();
     cardMove = true;
     // The card may still be on its way back from the last drag.
