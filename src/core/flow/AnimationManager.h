@@ -67,6 +67,7 @@ public:
     void CallBidAnimationPlayer();
     // Puts the seat's bid into its bubble and activates it.
     void ShowBidBubble(int seat);
+    static std::string BubbleText(int seat);
     void SetBidMoveText();
 
     // --- Tricks (AnimationManagerTricks.cpp).

@@ -29,11 +29,6 @@ constexpr std::array<Vec3, kSeatCount> kBidMoveScale{
 constexpr float kSummaryPause = 0.4f;
 constexpr float kBidFlight = 0.7f;
 
-std::string BidText(const SeatResult& seat) {
-    if (seat.bid != 0) return Tr("Bid") + std::to_string(seat.bid);
-    return Tr(seat.blindNil ? "BlindNil" : "Nil");
-}
-
 void ForgetWhoHasBid() {
     for (int seat = 0; seat < kSeatCount; ++seat) PlayerController::Seat(seat).hasBeenCallBid = false;
 }
@@ -106,10 +101,16 @@ void AnimationManager::ComputerBid(Step next) {
     BidAnime(seat, next);
 }
 
+std::string AnimationManager::BubbleText(int seat) {
+    const SeatResult result = FinishGameManger::ResultOf(seat);
+    if (result.bid != 0) return Tr("Bid") + std::to_string(result.bid);
+    return Tr(seat == kUserSeat && result.blindNil ? "BlindNil" : "Nil");
+}
+
 void AnimationManager::ShowBidBubble(int seat) {
     const auto table = Table();
     table->playerBidObjList[seat]->SetActive(true);
-    table->playerBidTextList[seat]->Set(BidText(FinishGameManger::ResultOf(seat)));
+    table->playerBidTextList[seat]->Set(BubbleText(seat));
 }
 
 void AnimationManager::SetBidMoveText() {

@@ -37,12 +37,6 @@ std::string TricksOverBid(int tricks, int bid) {
     return Format("{0}/{1}", tricks, bid);
 }
 
-std::string BubbleText(int seat) {
-    const SeatResult result = FinishGameManger::ResultOf(seat);
-    if (result.bid > 0) return Tr("Bid") + std::to_string(result.bid);
-    return Tr(seat == kUserSeat && result.blindNil ? "BlindNil" : "Nil");
-}
-
 }  // namespace
 
 std::pair<int, int> GameModule::GetGoalPoint() const {
@@ -64,7 +58,7 @@ void GameModule::SetTieColor() {
 
 void GameModule::OnLanguageChanged() {
     SetGoalText();
-    for (int seat = 0; seat < kSeatCount; ++seat) playerBidTextList[seat]->Set(BubbleText(seat));
+    for (int seat = 0; seat < kSeatCount; ++seat) playerBidTextList[seat]->Set(AnimationManager::BubbleText(seat));
     for (const char* team : {"OurBidText#", "TheirBidText#"}) FindWidget(team)->Text().Set(Tr("Bidding"));
 }
 
