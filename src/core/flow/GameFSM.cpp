@@ -129,7 +129,13 @@ void OpenTable() {
     if (!alternative) table.FindWidget("PlayerExpPanel#")->MyCanvasGroup().SetAlpha(0);
     table.SetCardSuitBg();
     PlayerCardSuit::Revert();
-    UIManager::GetInstance().CloseModule("LobbyModule");
+}
+
+// Only once: closing a screen also pops the back stack.
+void CloseLobby() {
+    UIManager& screens = UIManager::GetInstance();
+    if (screens.FindModule("LobbyModule")->IsLive())
+        screens.CloseModule(GameThemeStrategy::GetModuleStr("LobbyModule"));
 }
 
 void SetUpRound() {
@@ -140,6 +146,7 @@ void SetUpRound() {
         CardList::Get().ShouldInitCardList = true;
     }
     OpenTable();
+    CloseLobby();
     CardList::GameReady();
     game.RandomIndex();
     if (game.RoundEnd()) {
