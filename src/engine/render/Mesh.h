@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,18 @@ struct Color32 {
     bool operator==(const Color32&) const = default;
 };
 
+// The product of two channels, with 255 standing for 1.
+constexpr std::uint8_t MultiplyChannels(int a, int b) {
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
+constexpr Color32 operator*(Color32 x, Color32 y) {
+    return {MultiplyChannels(x.r, y.r), MultiplyChannels(x.g, y.g), MultiplyChannels(x.b, y.b),
+            MultiplyChannels(x.a, y.a)};
+}
+
+inline constexpr std::array kQuadIndices{0, 1, 2, 2, 3, 0};
+
 struct Vertex {
     Vec3 position{0};  // in the node's local space
     Color32 color;
@@ -33,6 +46,9 @@ struct Mesh {
     void Clear();
     // Vertices bottom left, top left, top right, bottom right.
     void AddQuad(Vec2 posMin, Vec2 posMax, Color32 color, Vec2 uvMin, Vec2 uvMax);
+    // The corners go round the quad.
+    void AddQuad(const std::array<Vertex, 4>& corners);
+    Rect Bounds() const;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -10,6 +12,9 @@
 struct SDL_Window;
 
 namespace engine {
+
+class Device;
+class DrawList;
 
 struct WindowOptions {
     std::string title;
@@ -49,9 +54,14 @@ public:
     Picture Capture();
 
 private:
-    struct Device;
-
     std::unique_ptr<Device> device_;
+    std::unique_ptr<DrawList> drawList_;
+    bool hasWindow_ = false;
+    float aspect_ = 1;
+    // Where the picture lies in the window, in pixels.
+    Rect area_;
+    Vec2 pixelsPerPoint_{1};
+    std::optional<std::uint64_t> shownRevision_;
 };
 
 inline Picture CaptureScreen() {

@@ -11,7 +11,7 @@ namespace engine {
 
 class Fields;
 class Picture;
-struct SpriteSource;
+class SpriteSource;
 
 // A picture to draw; cheap to copy, and false when empty.
 class Sprite {
@@ -32,11 +32,14 @@ public:
     // Left, bottom, right, top, in canvas units.
     Vec4 Border() const;
 
+    // For drawing; the sprite must not be empty.
+    const SpriteSource& Source() const { return *source_; }
+
     explicit operator bool() const { return source_ != nullptr; }
     bool operator==(const Sprite& other) const { return source_ == other.source_; }
 
 private:
-    std::shared_ptr<SpriteSource> source_;
+    std::shared_ptr<const SpriteSource> source_;
     std::string name_;
 };
 

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
+class Painting;
 class Sprite;
 
 // Something drawn in its node's rectangle.
 // Fields: color, raycast (whether it catches the pointer; false unless set), blend ("normal" or "add").
 class Graphic : public Component {
 public:
-    Graphic() : Component(Role::Graphic) {}
+    enum class Blend { Normal, Add };
+
+    Graphic();
+    ~Graphic() override;
 
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color);
@@ -33,12 +39,22 @@ public:
 protected:
     void Load(const Fields& fields) override;
     virtual void BuildMesh(Mesh& mesh) = 0;
-    // What the mesh is painted with; null or empty for plain colour.
-    virtual const Sprite* Texture() const { return nullptr; }
+    // Draws the mesh: in plain colour, unless overridden.
+    virtual void Paint(Painting& painting);
+    // What Paint covers, in the mesh's space.
+    virtual Rect PaintedBounds() { return GetMesh().Bounds(); }
+    virtual Mat4 MeshToWorld() const;
 
 private:
+    friend class DrawList;
+
     Color color_;
+    Blend blend_ = Blend::Normal;
     bool raycastTarget_ = false;
+    bool meshDirty_ = true;
+    Rect meshRect_;
+    Mesh mesh_;
+    std::unique_ptr<Painting> painting_;
 };
 
 // Changes the mesh of the graphic on the same node each time it is rebuilt.
@@ -46,6 +62,10 @@ class MeshEffect : public Component {
 public:
     virtual void ModifyMesh(Mesh& mesh) = 0;
     void SetDirty();
+
+protected:
+    void OnEnable() override { SetDirty(); }
+    void OnDisable() override { SetDirty(); }
 };
 
 }  // namespace engine

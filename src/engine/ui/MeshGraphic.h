@@ -17,7 +17,7 @@ public:
 protected:
     void Load(const Fields& fields) override;
     void BuildMesh(Mesh& mesh) override;
-    const Sprite* Texture() const override { return &sprite_; }
+    void Paint(Painting& painting) override;
 
 private:
     Mesh shape_;

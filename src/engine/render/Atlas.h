@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+// A texture as the scene sees it. The renderer keeps the real one for as long as this lives.
+struct Texture : std::enable_shared_from_this<Texture> {
+    struct Patch {
+        PixelSize at;
+        Bitmap bitmap;
+    };
+
+    explicit Texture(PixelSize pixels) : size(pixels) {}
+
+    PixelSize size;
+    // What the renderer has yet to upload, oldest first.
+    std::vector<Patch> patches;
+};
+
+// A bitmap's place in a texture, which is its own for as long as a copy of this lives.
+struct Region {
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<void> lease;
+    Vec2 uvTopLeft{0};
+    Vec2 uvSize{0};
+};
+
+// Packs small bitmaps into the shelves of shared pages, so that most of a frame is drawn from one texture. A shelf is
+// used again, and a page freed, once nothing on it is left.
+class Atlas {
+public:
+    static constexpr int kPageSize = 2048;
+
+    Region Add(const Bitmap& bitmap);
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+        std::weak_ptr<void> lease;
+    };
+    struct Page {
+        std::weak_ptr<Texture> texture;
+        std::vector<Shelf> shelves;
+
+        Shelf* FindRoom(PixelSize size);
+    };
+
+    // Gives the region a texture, and returns its corner there.
+    PixelSize Reserve(PixelSize size, Region& region);
+
+    std::vector<Page> pages_;
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/render/Device.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <stdexcept>
+
+#include "engine/core/Strings.h"
+
+namespace engine {
+
+namespace {
+
+// Of the display's free area; the rest is for the title bar.
+constexpr float kFittedShare = 0.92f;
+constexpr int kSmallestWindowHeight = 320;
+
+static_assert(sizeof(ScreenVertex) == sizeof(SDL_Vertex) &&
+              offsetof(ScreenVertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(ScreenVertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(Format("{0}: {1}", what, SDL_GetError()));
+}
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+    const PixelSize corner = rect.Min();
+    const PixelSize size = rect.Size();
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+// Without a display SDL may fall back on a driver that shows nothing.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+PixelSize FitOnDisplay(PixelSize size, bool mayGrow) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+    const Vec2 room = Vec2(usable.w, usable.h) / Vec2(size);
+    const float scale = std::min(room.x, room.y);
+    if (!mayGrow && scale >= 1) return size;
+    return glm::round(Vec2(size) * scale * kFittedShare);
+}
+
+}  // namespace
+
+Device::Video::Video() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
+}
+
+Device::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<Device> Device::OnDisplay(const std::string& title, PixelSize size, bool fitToDisplay) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    std::unique_ptr<Device> device(new Device);
+    if (FellBackToNoDisplay()) throw std::runtime_error("no display to open a window on");
+    size = FitOnDisplay(size, fitToDisplay);
+    device->Open(title, size, true);
+    const int smallest = std::min(size.y, kSmallestWindowHeight);
+    SDL_SetWindowMinimumSize(device->Window(), smallest * size.x / size.y, smallest);
+    return device;
+}
+
+std::unique_ptr<Device> Device::Offscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads SDL's events here, so an interrupt must not become one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::unique_ptr<Device> device(new Device);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    device->Open("", {16, 16}, false);
+    return device;
+}
+
+void Device::Open(const std::string& title, PixelSize size, bool visible) {
+    const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    // Asking for OpenGL at once spares the window being made twice.
+    for (const Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        if (window_) break;
+        window_ = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                    flags | kind),
+                   SDL_DestroyWindow};
+    }
+    if (!window_) Fail("cannot open a window");
+
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    renderer_ = {SDL_CreateRenderer(Window(), -1, visible ? SDL_RENDERER_PRESENTVSYNC : 0), SDL_DestroyRenderer};
+    if (!renderer_) Fail("cannot draw");
+    premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()) == 0;
+}
+
+PixelSize Device::OutputSize() const {
+    PixelSize size(0);
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    return size;
+}
+
+void Device::Show(const Geometry& geometry, const Rect& area) {
+    Draw(geometry, area);
+    SDL_RenderPresent(renderer_.get());
+}
+
+Picture Device::DrawToPicture(const Geometry& geometry, PixelSize size) {
+    SDL_Renderer* renderer = renderer_.get();
+    // Destroying the target also turns the renderer back to the window.
+    const Owned<SDL_Texture> target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+        SDL_DestroyTexture);
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) Fail("cannot capture the screen");
+    Draw(geometry, Rect::FromCorners({0, 0}, size));
+
+    Picture picture(size.x, size.y);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(), size.x * 4) != 0) {
+        Fail("cannot read the screen");
+    }
+    for (Color32& pixel : picture.Pixels()) pixel.a = 255;
+    return picture;
+}
+
+void Device::Draw(const Geometry& geometry, const Rect& area) {
+    std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
+    for (const Geometry::Batch& batch : geometry.batches) Upload(*batch.texture);
+
+    std::vector<ScreenVertex> straight;
+    if (!premultiplied_) {
+        straight = geometry.vertices;
+        for (ScreenVertex& vertex : straight) vertex.color = Unpremultiply(vertex.color);
+    }
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>((premultiplied_ ? geometry.vertices : straight).data());
+
+    SDL_Renderer* renderer = renderer_.get();
+    const SDL_Rect viewport = ToSdl(area);
+    SDL_RenderSetViewport(renderer, &viewport);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const Geometry::Batch& batch : geometry.batches) {
+        const SDL_Rect clip = ToSdl(batch.clip);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_RenderGeometry(renderer, Upload(*batch.texture), vertices + batch.firstVertex, batch.vertexCount,
+                           geometry.indices.data() + batch.firstIndex, batch.indexCount);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+SDL_Texture* Device::Upload(Texture& texture) {
+    auto& real = textures_.try_emplace(texture.weak_from_this(), nullptr, SDL_DestroyTexture).first->second;
+    if (!real) {
+        const Uint32 format = premultiplied_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+        real.reset(
+            SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STATIC, texture.size.x, texture.size.y));
+        if (!real) Fail("cannot make a texture");
+        SDL_SetTextureBlendMode(real.get(), premultiplied_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(real.get(), SDL_ScaleModeLinear);
+    }
+    for (const auto& [at, bitmap] : texture.patches) {
+        const SDL_Rect rect{at.x, at.y, bitmap.size.x, bitmap.size.y};
+        if (premultiplied_) {
+            SDL_UpdateTexture(real.get(), &rect, bitmap.pixels.data(), rect.w * 4);
+        } else {
+            SDL_UpdateTexture(real.get(), &rect, bitmap.ToPicture().Pixels().data(), rect.w * 4);
+        }
+    }
+    texture.patches.clear();
+    return real.get();
+}
+
+}  // namespace engine

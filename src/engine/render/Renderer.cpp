@@ -1,0 +1,94 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include "engine/render/Device.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RasterCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+
+namespace engine {
+
+namespace {
+
+// The largest centred area of that aspect. A bar of a pixel or so, left by rounding, is not worth having.
+Rect Letterbox(Vec2 window, float aspect) {
+    Vec2 size = glm::min(window, glm::round(Vec2(window.y * aspect, window.x / aspect)));
+    if (glm::distance(size, window) <= 2) size = window;
+    const Vec2 corner = glm::floor((window - size) / 2.f);
+    return Rect::FromCorners(corner, corner + size);
+}
+
+}  // namespace
+
+Renderer::Renderer() : drawList_(std::make_unique<DrawList>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::OpenWindow(const WindowOptions& options) {
+    hasWindow_ = false;
+    device_.reset();
+    device_ = Device::OnDisplay(options.title, {options.width, options.height}, options.fitToDisplay);
+    hasWindow_ = true;
+    aspect_ = static_cast<float>(options.width) / options.height;
+    ResetTextures();
+    FollowWindow();
+}
+
+SDL_Window* Renderer::Window() const {
+    return hasWindow_ ? device_->Window() : nullptr;
+}
+
+void Renderer::SetIcon(const Picture& icon) {
+    if (!hasWindow_) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
+                                           icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(Window(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Renderer::FollowWindow() {
+    if (!hasWindow_) return;
+    PixelSize points(0);
+    SDL_GetWindowSize(Window(), &points.x, &points.y);
+    const Vec2 pixels = device_->OutputSize();
+    const Rect area = Letterbox(pixels, aspect_);
+    if (area.IsEmpty()) return;
+    pixelsPerPoint_ = pixels / Vec2(points);
+    if (area == area_) return;
+    area_ = area;
+    Screen::SetSize(static_cast<int>(area.width), static_cast<int>(area.height));
+    Invalidate();
+}
+
+Vec2 Renderer::ToPicturePixels(Vec2 windowPoint) const {
+    return windowPoint * pixelsPerPoint_ - area_.Min();
+}
+
+bool Renderer::Present() {
+    if (!hasWindow_ || (shownRevision_ == scene::Revision() && !drawList_->HasDrafts())) return false;
+    drawList_->Build(DrawList::Quality::Quick);
+    device_->Show(drawList_->Result(), area_);
+    shownRevision_ = scene::Revision();
+    return true;
+}
+
+void Renderer::Invalidate() {
+    shownRevision_.reset();
+}
+
+void Renderer::ResetTextures() {
+    PerRun<RasterCache>().Reset();
+    Invalidate();
+}
+
+Picture Renderer::Capture() {
+    if (!device_) device_ = Device::Offscreen();
+    Invalidate();
+    drawList_->Build(DrawList::Quality::Sharp);
+    return device_->DrawToPicture(drawList_->Result(), {Screen::Width(), Screen::Height()});
+}
+
+}  // namespace engine
