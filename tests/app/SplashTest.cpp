@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "app/GameHooks.h"
+#include "app/Options.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
+#include "framework/diagnostics/LogUtility.h"
+#include "services/experiments/AIStrategy.h"
+#include "services/experiments/GameThemeStrategy.h"
+#include "support/EngineTest.h"
+
+namespace spades {
+namespace {
+
+using testing::HasSubstr;
+
+class SplashTest : public test::EngineTest {
+protected:
+    void Boot(const Options& options) {
+        assets.Write("Scenes/Game.xml", R"(<Scene><Node name="e"><GlobalExceptionHandler/></Node></Scene>)");
+        InstallGameHooks(options);
+        scene::Load("Boot");
+        Step(10);
+        ASSERT_EQ(scene::Name(), "Game");
+        Guarded([] { throw std::runtime_error("boom"); });
+        TakeLog("boom");
+    }
+
+    static constexpr const char* kRunLog = "2027_01_31_10_00_00.log";
+};
+
+TEST_F(SplashTest, APlayersStartWritesNoDiagnosticFiles) {
+    Boot({});
+    EXPECT_EQ(TakeLog("CurrentLanguage : English!!!!!!"), 1);
+    EXPECT_EQ(Prefs::GetInt("GameThemeUserType_Spades"), 7);
+    EXPECT_FALSE(Prefs::HasKey("IsNewPlayer_Spades"));
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path() / "ExceptionLogs"));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / kRunLog));
+}
+
+TEST_F(SplashTest, TestModeWritesTheConsoleAndTheExceptions) {
+    Boot({.testMode = true});
+    Log("hi");
+    EXPECT_EQ(data.Read("ExceptionLogs/2027-01-31-10.log"),
+              "\n[10:00:00] Source: ConsoleException\nGameThemeStrategy: False BannerStrategy: False_0\n"
+              "Message: boom\n\nStackTrace:\n\n");
+    const std::string log = data.Read(kRunLog);
+    EXPECT_THAT(log, HasSubstr("start\nBy: simulated\n2027年1月31日  10:0:0\n\n操作系统:  "));
+    EXPECT_THAT(log, HasSubstr("end\n\n\n[ DATE       ]\t[ TIME     ]\t[ TYPE   ]\t[ STACK TRACE "));
+    EXPECT_THAT(log, testing::EndsWith("\n[ 2027/01/31 ]\t[ 10:00:00 ]\t[ Log    ]\t[ " + std::string(125, ' ') +
+                                       "]\t[ hi ]\t\n"));
+    EXPECT_THAT(LogUtility::FormatLine("", std::string(200, 'x'), LogLevel::Log),
+                HasSubstr("[ " + std::string(124, 'x') + " ]"));
+}
+
+TEST_F(SplashTest, TheSwitchesSetTheirFlagsAndStoreNothing) {
+    Boot({.alternativeScreens = true, .libraryAi = true});
+    AIStrategy::Init(true);
+    EXPECT_TRUE(AIStrategy::Get().isNewAIUser);
+    EXPECT_EQ(GameThemeStrategy::GetModuleStr("BidModule"), "BidModule_NewTheme");
+    Restart();
+    Boot({});
+    EXPECT_EQ(GameThemeStrategy::GetModuleStr("BidModule"), "BidModule");
+}
+
+}  // namespace
+}  // namespace spades
