@@ -23,7 +23,8 @@ TEST_F(SpriteMangerTest, EveryLanguageHasItsTableAndEveryPictureItsEnglishWords)
 }
 
 TEST_F(SpriteMangerTest, UnknownChoicesFallBackToTheFirstDesign) {
-    const std::pair<int, const char*> backs[]{{1, "Back_Christmas"}, {3, "Back_Normal"}, {7, "Back_7"}, {8, "Back_Normal"}};
+    const std::pair<int, const char*> backs[]{
+        {1, "Back_Christmas"}, {3, "Back_Normal"}, {7, "Back_7"}, {8, "Back_Normal"}};
     for (const auto& [index, name] : backs) {
         GameHooks::Get().cardBackIndex = [i = index] { return i; };
         EXPECT_EQ(SpriteManger::GetCardBackSprite().Name(), name);

@@ -35,11 +35,16 @@ TEST_F(LanguageServiceTest, ChoosesTheLanguageOfTheFirstStartAndKeepsIt) {
         int value;
         LanguageType expected;
     } cases[]{
-        {"de_DE", "de", "Other", 0, DE},           {"zh_TW", "tw", "Other", 0, ZHT},
-        {"zh_CN", "cn", "Other", 0, ZH},           {"ja_JP", "jp", "Other", 0, EN},
-        {"ko_KR", "BD", "Other", 0, BD},           {"ko_KR", "", "Other", 0, EN},
-        {"de_DE", "de", "IsNewPlayer_Spades", 1, EN}, {"de_DE", "de", "Language_Spades", 12, JP},
-        {"de_DE", "de", "Language_Spades", 23, EN},   {"de_DE", "de", "Language_Spades", -1, EN},
+        {"de_DE", "de", "Other", 0, DE},
+        {"zh_TW", "tw", "Other", 0, ZHT},
+        {"zh_CN", "cn", "Other", 0, ZH},
+        {"ja_JP", "jp", "Other", 0, EN},
+        {"ko_KR", "BD", "Other", 0, BD},
+        {"ko_KR", "", "Other", 0, EN},
+        {"de_DE", "de", "IsNewPlayer_Spades", 1, EN},
+        {"de_DE", "de", "Language_Spades", 12, JP},
+        {"de_DE", "de", "Language_Spades", 23, EN},
+        {"de_DE", "de", "Language_Spades", -1, EN},
     };
     for (const auto& c : cases) {
         Restart();
