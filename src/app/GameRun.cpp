@@ -1,0 +1,62 @@
+#include "app/GameRun.h"
+
+#include <random>
+
+#include "app/BuildInfo.h"
+#include "app/GameHooks.h"
+#include "engine/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "platform/Platform.h"
+
+namespace spades {
+
+using namespace engine;
+
+namespace {
+
+platform::Deployment ReadDeployment(const std::filesystem::path& file) {
+    const std::optional<std::string> text = files::Read(file);
+    if (!text) throw std::runtime_error(file.string() + " is missing");
+    try {
+        return platform::Deployment::Parse(*text);
+    } catch (const JsonError& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+}
+
+std::uint64_t FreshSeed() {
+    std::random_device entropy;
+    return std::uniform_int_distribution<std::uint64_t>()(entropy);
+}
+
+}  // namespace
+
+GameRun::GameRun(const Options& options) : dataFolder_(options.dataFolder) {
+    const std::filesystem::path assets = SourceFolder() / "assets";
+    platform::Deployment deployment =
+        ReadDeployment(options.deploymentFile.empty() ? assets / "deployment.json" : options.deploymentFile);
+
+    RunOptions() = options;
+    resources::AddFolder(assets);
+    Application::SetDataFolder(dataFolder_.Path());
+    SeedRandom(options.seed ? *options.seed : FreshSeed());
+    platform::Platform& platform = platform::Platform::Get();
+    platform.applicationVersion = ApplicationVersion();
+    platform.deployment = std::move(deployment);
+}
+
+GameRun::~GameRun() {
+    Application::SetFocus(false);
+    Application::Shutdown();
+}
+
+void GameRun::Boot() {
+    InstallGameHooks(RunOptions());
+    scene::Load("Boot");
+}
+
+}  // namespace spades
