@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "support/Process.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+
+void ExpectRefusal(const std::vector<std::string>& command, const std::string& reason) {
+    Process process(command);
+    const int status = process.Wait();
+    EXPECT_TRUE(status == 1 || status == 2) << reason << ": status " << status;
+    EXPECT_THAT(process.Errors(), HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(process.Errors(), '\n'), 1) << process.Errors();
+}
+
+TEST(Programs, BadInputEndsWithOneLine) {
+    const TempFolder folder;
+    const std::string file = folder.Write("file", "{");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--colour"}, "--colour"},
+        {{"--size", "0x960"}, "0x960"},
+        {{"--screens", "other"}, "--screens"},
+        {{"--clock", "2027-02-30T10:00:00"}, "2027-02-30"},
+        {{"--data-dir", file + "/data"}, "cannot write to the data folder"},
+        {{"--data-dir", "/proc"}, "cannot write to the data folder"},
+        {{"--deployment", file}, file},
+    };
+    for (const char* program : {"spades", "spades-drive"}) {
+        for (const auto& [options, reason] : cases) {
+            std::vector<std::string> command = {Process::Program(program), "--data-dir", folder.Path()};
+            command.insert(command.end(), options.begin(), options.end());
+            ExpectRefusal(command, reason);
+        }
+    }
+}
+
+TEST(Programs, TheGameNeedsADisplay) {
+    const TempFolder folder;
+    ExpectRefusal({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR",
+                   Process::Program("spades"), "--data-dir", folder.Path()},
+                  "display");
+}
+
+TEST(Programs, ADataFolderServesOneInstanceAndIsFreeAfterAKill) {
+    const TempFolder folder;
+    DriveProcess first(folder.Path());
+    first.Send("step 1");
+    ExpectRefusal({Process::Program("spades"), "--data-dir", folder.Path()}, "in use");
+
+    first.Signal(SIGKILL);
+    first.Wait();
+    DriveProcess second(folder.Path());
+    EXPECT_TRUE(second.Send("quit").At("quit").AsBool());
+    EXPECT_EQ(second.Wait(), 0) << second.Errors();
+}
+
+TEST(Programs, TheGameStartsOnBrokenPreferences) {
+    const TempFolder folder;
+    folder.Write("prefs.json", "{\"Language_Spades\": ");
+    DriveProcess game(folder.Path());
+    EXPECT_FALSE(game.Send("step 300").At("state").IsNull());
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_EQ(folder.Read("prefs.json.bad"), "{\"Language_Spades\": ");
+    EXPECT_THAT(folder.Read("prefs.json"), HasSubstr("Language_Spades"));
+}
+
+TEST(Programs, ARunWithTheSameSeedAndClockRepeats) {
+    const auto transcript = [] {
+        const TempFolder folder;
+        DriveProcess game(folder.Path());
+        game.Send("step 900");
+        return game.Send("nodes").Write();
+    };
+    EXPECT_TRUE(transcript() == transcript());
+}
+
+}  // namespace
+}  // namespace test
