@@ -54,10 +54,12 @@ void AddDriverOptions(CLI::App& app, Options& options) {
         options.seed = engine::ParseLong(text);
         if (!options.seed) throw CLI::ValidationError("--seed", "'" + text + "' is not a number");
     });
-    AddOption(app, "--clock", "TIME", "The time at the start, such as 2027-01-31T10:00:00", [&](const std::string& text) {
-        options.clock = engine::ParseDate(text, "%Y-%m-%dT%H:%M:%S");
-        if (!options.clock) throw CLI::ValidationError("--clock", "'" + text + "' is not like 2027-01-31T10:00:00");
-    });
+    AddOption(app, "--clock", "TIME", "The time at the start, such as 2027-01-31T10:00:00",
+              [&](const std::string& text) {
+                  options.clock = engine::ParseDate(text, "%Y-%m-%dT%H:%M:%S");
+                  if (!options.clock)
+                      throw CLI::ValidationError("--clock", "'" + text + "' is not like 2027-01-31T10:00:00");
+              });
     app.add_option("--locale", options.locale, "The device's locale, such as de_DE")->type_name("NAME");
     AddOption(app, "--insets", "TOP,BOTTOM", "Pixels outside the safe area", [&](const std::string& text) {
         std::tie(options.insetTop, options.insetBottom) = ParsePair(text, ",", 0, kLargestSide);

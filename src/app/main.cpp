@@ -19,12 +19,12 @@ void OpenWindow(const spades::Options& options) {
         window.height = options.size->height;
     }
     PerRun<Renderer>().OpenWindow(window);
-    //ICON
 }
 
 void Play(const spades::Options& options) {
     console::ListenOnAnyThread([verbose = options.testMode](const LogMessage& message) {
-        if (verbose || message.level != LogLevel::Log) std::cerr << ToString(message.level) << ": " << message.text << '\n';
+        if (verbose || message.level != LogLevel::Log)
+            std::cerr << ToString(message.level) << ": " << message.text << '\n';
     });
     const spades::GameRun run(options);
     OpenWindow(options);

@@ -36,7 +36,8 @@ GameTest::~GameTest() {
     std::map<std::string, int> complaints;
     for (const drive::GameEvent& event : TakeEvents("log")) {
         const std::string& level = event.details.at("level");
-        if (level != "log") ++complaints[level + ": " + event.name];
+        // Analytics lines are written at error level without being errors.
+        if (level != "log" && !event.name.starts_with("[FirebaseLog]")) ++complaints[level + ": " + event.name];
     }
     for (const auto& [message, count] : complaints) ADD_FAILURE() << message << " (" << count << "x)";
 }
@@ -195,7 +196,8 @@ void GameTest::CollectEvents() {
 void GameTest::Stall(std::string_view what) const {
     Shot("stall");
     std::vector<std::string> tappable;
-    for (const drive::NodeInfo& info : drive::ListNodes(drive::Listing::Tappable)) tappable.push_back(info.node->Name());
+    for (const drive::NodeInfo& info : drive::ListNodes(drive::Listing::Tappable))
+        tappable.push_back(info.node->Name());
     throw std::runtime_error(Format("Stalled at frame {0} waiting for {1}. State: {2}. Back stack: {3}. Tappable: {4}",
                                     Time::Frame(), what, State(), Join(BackStack(), " "), Join(tappable, " ")));
 }

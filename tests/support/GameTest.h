@@ -38,7 +38,8 @@ protected:
     drive::Driver& Game() const;
     void Step(int frames = 1) const { Game().Step(frames); }
     void StepSeconds(float seconds) const;
-    void RunUntil(const std::function<bool()>& condition, float seconds = kPatience, std::string_view what = "a condition");
+    void RunUntil(const std::function<bool()>& condition, float seconds = kPatience,
+                  std::string_view what = "a condition");
     void AwaitState(std::string_view state, float seconds = kPatience);
     // Until a node of that name is active, or none is.
     void AwaitShown(std::string_view name, float seconds = kPatience);

@@ -14,9 +14,10 @@ namespace {
 
 constexpr int kSilenceMilliseconds = 60'000;
 
-std::vector<std::string> DriveCommand(const std::filesystem::path& dataFolder, const std::vector<std::string>& options) {
-    std::vector<std::string> command = {Process::Program("spades-drive"), "--data-dir", dataFolder, "--seed=1",
-                                        "--clock=2027-01-31T10:00:00", "--locale=en_US"};
+std::vector<std::string> DriveCommand(const std::filesystem::path& dataFolder,
+                                      const std::vector<std::string>& options) {
+    std::vector<std::string> command = {Process::Program("spades-drive"), "--data-dir",    dataFolder, "--seed=1",
+                                        "--clock=2027-01-31T10:00:00",    "--locale=en_US"};
     command.insert(command.end(), options.begin(), options.end());
     return command;
 }
@@ -25,7 +26,8 @@ std::vector<std::string> DriveCommand(const std::filesystem::path& dataFolder, c
 
 Process::Process(std::vector<std::string> command) {
     std::array<int, 2> ends{};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) throw std::runtime_error("no socket pair");
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
+        throw std::runtime_error("no socket pair");
     channel_ = engine::FileDescriptor(ends[0]);
     const engine::FileDescriptor theirs(ends[1]);
 
@@ -61,7 +63,8 @@ std::string Process::ReadLine() {
     while (unread_.find('\n') == std::string::npos) {
         pollfd ready{channel_.Get(), POLLIN};
         std::array<char, 65536> buffer;
-        const ssize_t count = poll(&ready, 1, kSilenceMilliseconds) > 0 ? read(ready.fd, buffer.data(), buffer.size()) : 0;
+        const ssize_t count =
+            poll(&ready, 1, kSilenceMilliseconds) > 0 ? read(ready.fd, buffer.data(), buffer.size()) : 0;
         if (count <= 0) throw std::runtime_error("no answer: " + Errors());
         unread_.append(buffer.data(), count);
     }

@@ -35,7 +35,8 @@ void SetUpDevice(const spades::Options& options) {
     Time::FixClock(options.clock.value_or(Time::Now()));
 
     platform::SimulatedDevice& device = platform::SimulatedDevice::Get();
-    device.locale = options.locale.empty() ? platform::DesktopDevice().GetLocale() : platform::Locale::Parse(options.locale);
+    device.locale =
+        options.locale.empty() ? platform::DesktopDevice().GetLocale() : platform::Locale::Parse(options.locale);
     device.insetTop = options.insetTop;
     device.insetBottom = options.insetBottom;
 }

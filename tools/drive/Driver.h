@@ -13,7 +13,8 @@
 
 namespace drive {
 
-// Kinds: "log" (the name is the text; details: "level"), "sound" (details: "pitch"), and those of the platform's journal.
+// Kinds: "log" (the name is the text; details: "level"), "sound" (details: "pitch"), and those of the platform's
+// journal.
 using GameEvent = platform::Journal::Entry;
 
 // The whole game, with its real input and files, on a virtual clock and without a window. One at a time in a process.
