@@ -5,6 +5,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/WindowLoop.h"
 
@@ -19,6 +20,7 @@ void OpenWindow(const spades::Options& options) {
         window.height = options.size->height;
     }
     PerRun<Renderer>().OpenWindow(window);
+    PerRun<Renderer>().SetIcon(Sprite::Load("art/brand/icon").ToPicture());
 }
 
 void Play(const spades::Options& options) {

@@ -13,8 +13,13 @@ using PlatformTest = EngineTest;
 
 TEST(Locale, ReadsTheUsualNames) {
     const std::array<std::string, 3> cases[] = {
-        {"de_DE.UTF-8", "de", "DE"}, {"et_EE@euro", "et", "EE"}, {"zh-Hant-TW", "zh", "TW"}, {"fr", "fr", ""},
-        {"C.UTF-8", "en", ""},       {"POSIX", "en", ""},        {"", "en", ""},
+        {"de_DE.UTF-8", "de", "DE"},
+        {"et_EE@euro", "et", "EE"},
+        {"zh-Hant-TW", "zh", "TW"},
+        {"fr", "fr", ""},
+        {"C.UTF-8", "en", ""},
+        {"POSIX", "en", ""},
+        {"", "en", ""},
     };
     for (const auto& [name, language, country] : cases) {
         EXPECT_EQ(Locale::Parse(name).language, language) << name;
@@ -35,7 +40,8 @@ TEST_F(PlatformTest, TheDesktopMailerPassesTextsUntouchedAndReportsFailure) {
     setenv("PATH", data.Path().c_str(), 1);
     const Mail mail{{"help@example.org"}, "$(id); 'x'", "two\nlines", "/a b.jpg"};
     const auto composeWith = [&](const std::string& script) {
-        std::filesystem::permissions(data.Write("xdg-email", "#!/bin/sh\n" + script), std::filesystem::perms::owner_all);
+        std::filesystem::permissions(data.Write("xdg-email", "#!/bin/sh\n" + script),
+                                     std::filesystem::perms::owner_all);
         return DesktopMailer().Compose(mail);
     };
 

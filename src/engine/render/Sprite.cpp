@@ -92,6 +92,10 @@ Vec4 Sprite::Border() const {
     return source_ ? source_->Border() : Vec4(0);
 }
 
+Picture Sprite::ToPicture() const {
+    return source_ ? source_->Rasterise(PixelSize(Size())).ToPicture() : Picture();
+}
+
 void FromField(const Fields& fields, std::string_view text, Sprite& value) {
     try {
         value = text.empty() ? Sprite() : Sprite::Load(text);

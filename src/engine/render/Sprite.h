@@ -31,6 +31,8 @@ public:
     Vec2 Size() const;
     // Left, bottom, right, top, in canvas units.
     Vec4 Border() const;
+    // At its native size, one pixel to the unit.
+    Picture ToPicture() const;
 
     // For drawing; the sprite must not be empty.
     const SpriteSource& Source() const { return *source_; }

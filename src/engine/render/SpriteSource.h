@@ -25,8 +25,9 @@ public:
     // One that will do while the size is changing, or null.
     std::shared_ptr<Raster> PassableRaster(Vec2 pixels) const;
 
-protected:
     virtual Bitmap Rasterise(PixelSize size) const = 0;
+
+protected:
     // More pixels than these show no more detail.
     virtual Vec2 FullDetail() const { return Vec2(kLargestRaster); }
 

@@ -17,7 +17,8 @@ using namespace std::string_literals;
 class AudioTest : public EngineTest {
 protected:
     AudioTest() {
-        const std::string header = "RIFF\xA4\x3E\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x80\x3E\0\0\2\0\x10\0data\x80\x3E\0\0"s;
+        const std::string header =
+            "RIFF\xA4\x3E\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x80\x3E\0\0\2\0\x10\0data\x80\x3E\0\0"s;
         assets.Write("OneSecond.wav", header + std::string(16000, '\0'));
         clip = AudioClip::Load("OneSecond");
     }

@@ -46,7 +46,9 @@ TEST(Json, ARecordIsWrittenInItsOwnOrderAndReadBack) {
 }
 
 TEST(Json, AbsentMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
-    const auto round = ReadJson<Round>("\xEF\xBB\xBF" R"({"other": [1], "share": 2, "seats": [{}]})");
+    const auto round = ReadJson<Round>(
+        "\xEF\xBB\xBF"
+        R"({"other": [1], "share": 2, "seats": [{}]})");
     EXPECT_EQ(round.name, "none");
     EXPECT_EQ(round.share, 2);
     EXPECT_EQ(round.seats.at(0).bid, -1);

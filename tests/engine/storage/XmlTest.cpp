@@ -34,7 +34,8 @@ TEST(Xml, ValuesAreReadByPositionAndFaultsThrow) {
     std::string opening;
     std::string closing;
     for (int i = 0; i < 100'000; ++i) opening += "<Data>", closing += "</Data>";
-    for (const std::string& broken : std::vector<std::string>{"", "text", "<Data><a></Data>", "<Other/>", opening + closing}) {
+    for (const std::string& broken :
+         std::vector<std::string>{"", "text", "<Data><a></Data>", "<Other/>", opening + closing}) {
         EXPECT_THROW(XmlElement::Parse(broken, "Data"), XmlError) << broken.substr(0, 20);
     }
 }

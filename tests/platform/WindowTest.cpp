@@ -1,0 +1,111 @@
+// A real window on a display of its own, worked with xdotool.
+
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "platform/desktop/WindowLoop.h"
+#include "support/Process.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+class Display {
+public:
+    Display() {
+        setenv("DISPLAY", (":" + server_.ReadLine()).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+    ~Display() {
+        unsetenv("DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        server_.Signal(SIGTERM);
+        server_.Wait();
+    }
+
+private:
+    Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}};
+};
+
+// The display is the first base, so that it outlives the run's window.
+class WindowTest : private Display, public EngineTest {
+protected:
+    // Applies xdotool's commands to the game's window.
+    static void Xdotool(const std::string& commands) {
+        Process tool(Words("timeout 60 xdotool search --sync --onlyvisible --name ^Spades$ " + commands));
+        EXPECT_EQ(tool.Wait(), 0) << tool.Errors();
+    }
+
+    static bool Eventually(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+        }
+        return true;
+    }
+
+    bool RunUntil(const std::function<bool()>& condition) {
+        return Eventually([&] { return loop_.RunFrame() && condition(); });
+    }
+
+private:
+    platform::WindowLoop loop_;
+};
+
+TEST_F(WindowTest, ClicksAndKeysReachTheSceneAlsoBetweenSideBars) {
+    PerRun<Renderer>().OpenWindow({"Spades", 360, 640});
+    const Handle<Node> page = InstantiateText(R"(
+        <Node name="Page" anchor="stretch">
+          <Node name="Button" anchor="top-left" pos="150 -150" size="120"><Image/><Button/></Node>
+          <Node name="Field" size="600 120">
+            <InputField label="Label"/>
+            <Node name="Label" anchor="stretch"><Text/></Node>
+          </Node>
+        </Node>)");
+    int clicks = 0;
+    page->GetInChildren<Button>()->onClick.Subscribe([&] { ++clicks; });
+
+    Xdotool("windowmove 0 0 windowfocus mousemove --window %1 50 50 click 1");
+    ASSERT_TRUE(RunUntil([&] { return clicks == 1; }));
+    Xdotool("key --window 0 Escape");
+    ASSERT_TRUE(RunUntil([] { return Input::KeyPressed(Key::Back); }));
+
+    // A picture of 180 x 320 between two bars of 210.
+    Xdotool("windowsize 600 320");
+    ASSERT_TRUE(RunUntil([] { return Screen::Width() == 180; }));
+    Xdotool("mousemove --window %1 235 25 click 1");
+    ASSERT_TRUE(RunUntil([&] { return clicks == 2; }));
+
+    Xdotool("mousemove --window %1 300 160 click 1");
+    ASSERT_TRUE(RunUntil(Input::WantsText));
+    Xdotool("key --window 0 a x BackSpace b");
+    EXPECT_TRUE(RunUntil([&] { return page->GetInChildren<InputField>()->GetText() == "ab"; }));
+}
+
+TEST_F(WindowTest, TheGameRunsWithoutASoundDeviceAndEndsCleanly) {
+    Process game({"env", "ALSOFT_DRIVERS=none", Process::Program("spades"), "--data-dir", data.Path()});
+    Xdotool("windowfocus");
+    EXPECT_TRUE(Eventually([&] {
+        std::this_thread::sleep_for(20ms);
+        return !data.Read("GameSetting.xml").empty();
+    }));
+    Xdotool("mousemove --window %1 200 400 click 1");
+
+    // It arrives as the same event as the window's close button.
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_EQ(game.Errors().find("exception:"), std::string::npos) << game.Errors();
+}
+
+}  // namespace
+}  // namespace test
