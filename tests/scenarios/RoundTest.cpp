@@ -65,7 +65,8 @@ TEST_P(FullRoundTest, EveryCardIsPlayedOnceAndByTheRules) {
     *options.clock += std::chrono::milliseconds(83 * variant);
     std::vector rules{kBagPenalty};
     if (senior) rules.insert(rules.end(), {kSeniorAi, kBlindNil});
-    StartGame({.mode = mode, .rules = rules, .newBanner = newBanner, .firstSeat = (variant + variant / 4) % kSeatCount});
+    StartGame(
+        {.mode = mode, .rules = rules, .newBanner = newBanner, .firstSeat = (variant + variant / 4) % kSeatCount});
     EXPECT_TRUE(IsShown(newBanner ? "GameModule_NewBanner" : "GameModule"));
     EXPECT_FALSE(IsShown("LobbyModule"));
     EXPECT_EQ(IsShown("SoloPanel0#"), mode == GameMode::Solo);
@@ -96,7 +97,8 @@ std::string VariantName(const testing::TestParamInfo<FullRoundTest::ParamType>& 
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTables, FullRoundTest,
-                         testing::Combine(testing::ValuesIn(kGameModes), testing::Bool(), testing::Bool()), VariantName);
+                         testing::Combine(testing::ValuesIn(kGameModes), testing::Bool(), testing::Bool()),
+                         VariantName);
 
 using RoundTest = test::TableTest;
 

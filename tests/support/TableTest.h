@@ -36,7 +36,8 @@ protected:
 
     // Until the frame in which the next round is dealt, or a stored one is laid out.
     void AwaitDeal();
-    // Straight after AwaitDeal, exchanges the deal: each seat gets the named cards ("s14 h2"), and others up to thirteen.
+    // Straight after AwaitDeal, exchanges the deal: each seat gets the named cards ("s14 h2"), and others up to
+    // thirteen.
     static void RigHands(const std::array<std::string_view, spades::kSeatCount>& hands);
 
     // Waits for the bid board, declining a blind nil if that is offered.
