@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIView.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/device/SafeAreaManager.h"
 #include "framework/l10n/LanguageService.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
@@ -113,6 +114,7 @@ void BidModule::OnStart() {
         ShowBidText();
     });
     PlaceShuffleButton();
+    SafeAreaManager::Instance()->safeAreaAction.Subscribe(this, [this](auto) { PlaceShuffleButton(); });
     UpdateShuffleButton();
 }
 
@@ -349,7 +351,7 @@ void BidModule::LockHelpButtons() {
 // --- The re-deal button.
 
 void BidModule::PlaceShuffleButton() {
-    const float bottom = std::array<float, 4>{}[1];
+    const float bottom = SafeAreaManager::Instance()->GetAreaOffset()[1];
     shuffleAdBtn_->GetNode().SetAnchoredPosition({0, bottom + 10});
 }
 

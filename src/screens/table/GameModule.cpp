@@ -14,6 +14,7 @@
 #include "engine/ui/UIView.h"
 #include "framework/assets/SpriteManger.h"
 #include "framework/device/CanvasSize.h"
+#include "framework/device/SafeAreaManager.h"
 #include "framework/diagnostics/TestObj.h"
 #include "framework/l10n/LanguageService.h"
 #include "screens/table/TableLayout.h"
@@ -76,6 +77,7 @@ void GameModule::OnCreate() {
     DragOffset().x = CanvasSize::Width() / 2;
 
     AdjustLayout();
+    SafeAreaManager::Instance()->safeAreaAction.Subscribe(this, [this](auto) { AdjustLayout(); });
     SetBidBoardInitPos();
     SetExpInfo();
     SetGameTable();
@@ -116,7 +118,7 @@ void GameModule::OnStart() {
 }
 
 void GameModule::AdjustLayout() {
-    const auto insets = std::array<float, 4>{};
+    const auto insets = SafeAreaManager::Instance()->GetAreaOffset();
     const float top = insets[0];
     const float bottom = insets[1];
     const bool banner = BannerStrategy::Get().isNewBannerUser;
@@ -145,8 +147,7 @@ void GameModule::AdjustLayout() {
 }
 
 void GameModule::SetBidBoardInitPos() {
-    for (const auto& marker : bidMoveObjList)
-        AnimationManager::Instance()->bidPosList.push_back(marker->WorldPosition());
+    for (const auto& marker : bidMoveObjList) AnimationManager::Instance()->bidPosList.push_back(marker->WorldPosition());
 }
 
 void GameModule::SetShowBidBoardInit() {
