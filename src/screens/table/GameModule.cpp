@@ -147,7 +147,8 @@ void GameModule::AdjustLayout() {
 }
 
 void GameModule::SetBidBoardInitPos() {
-    for (const auto& marker : bidMoveObjList) AnimationManager::Instance()->bidPosList.push_back(marker->WorldPosition());
+    for (const auto& marker : bidMoveObjList)
+        AnimationManager::Instance()->bidPosList.push_back(marker->WorldPosition());
 }
 
 void GameModule::SetShowBidBoardInit() {

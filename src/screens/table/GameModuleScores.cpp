@@ -157,7 +157,9 @@ void GameModule::ReadBlindNilFlag() {
 void GameModule::ShowTeamBids() {
     for (int team = 0; team < 2; ++team) {
         const BagFigures figures = FiguresOfSide(team);
-        FindWidget(team == 0 ? "OurBidText#" : "TheirBidText#")->Text().Set(TricksOverBid(figures.tricks, figures.bids));
+        FindWidget(team == 0 ? "OurBidText#" : "TheirBidText#")
+            ->Text()
+            .Set(TricksOverBid(figures.tricks, figures.bids));
     }
 }
 
