@@ -1,5 +1,7 @@
 #include "drive/Protocol.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scene.h"

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 

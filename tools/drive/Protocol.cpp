@@ -1,5 +1,6 @@
 #include "drive/Protocol.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
