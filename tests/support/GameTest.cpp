@@ -171,9 +171,10 @@ void GameTest::Shot(std::string_view name) {
 
 std::vector<drive::GameEvent> GameTest::TakeEvents(std::string_view kind) {
     CollectEvents();
-    const auto taken = std::ranges::stable_partition(events_, [&](const auto& event) { return event.kind != kind; });
-    std::vector<drive::GameEvent> events(taken.begin(), taken.end());
-    events_.erase(taken.begin(), taken.end());
+    const auto isWanted = [&](const drive::GameEvent& event) { return event.kind == kind; };
+    std::vector<drive::GameEvent> events;
+    std::ranges::copy_if(events_, std::back_inserter(events), isWanted);
+    std::erase_if(events_, isWanted);
     return events;
 }
 
