@@ -30,6 +30,8 @@ void Listen(Listener listener);
 void ListenOnAnyThread(Listener listener);
 bool IsEnabled();
 void SetEnabled(bool enabled);
+// Drops the listeners, at the end of a run.
+void Reset();
 }  // namespace console
 
 // With arguments the text is a "{0}" format; without, it is written as it stands.

@@ -30,9 +30,12 @@ namespace scene {
 Node& Root();
 
 // Replaces every root child that is not persistent by the <Node>s of the <Scene> in "Scenes/<name>".
+// Only between frames; from a callback use LoadAsync.
 void Load(std::string_view name);
 // The same at the start of a later frame. A failure is logged, and the present scene stays.
 std::shared_ptr<SceneLoad> LoadAsync(std::string name);
+// For the frame loop.
+void FinishPendingLoad();
 // Empty before the first load.
 const std::string& Name();
 

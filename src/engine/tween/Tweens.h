@@ -76,5 +76,7 @@ void CompleteAll();
 
 // For the frame loop.
 void Update();
+// Ends everything without a callback.
+void DropAll();
 
 }  // namespace engine::tween

@@ -1,0 +1,73 @@
+#include "engine/Application.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+namespace {
+
+struct Run {
+    std::filesystem::path dataFolder;
+    Event<> quitting;
+    bool wantsToQuit = false;
+    bool hasFocus = true;
+};
+
+}  // namespace
+
+void Application::RunFrame(float realSeconds) {
+    Time::BeginFrame(realSeconds);
+    scene::FinishPendingLoad();
+    Lifecycle::RunStarts();
+    Lifecycle::RunUpdates();
+    routines::Update();
+    tween::Update();
+    // Whatever came to life in this frame starts before it is first drawn.
+    Lifecycle::RunStarts();
+    Lifecycle::RunDestruction();
+    routines::FinishFrame();
+}
+
+void Application::Shutdown() {
+    Quitting()();
+    while (scene::Root().ChildCount() > 0) {
+        for (const auto& node : scene::Root().Children()) node->Destroy();
+        Lifecycle::RunDestruction();
+    }
+    tween::DropAll();
+    console::Reset();
+    detail::EndRun();
+}
+
+void Application::Quit() {
+    PerRun<Run>().wantsToQuit = true;
+}
+
+bool Application::WantsToQuit() {
+    return PerRun<Run>().wantsToQuit;
+}
+
+Event<>& Application::Quitting() {
+    return PerRun<Run>().quitting;
+}
+
+bool Application::HasFocus() {
+    return PerRun<Run>().hasFocus;
+}
+
+void Application::SetFocus(bool focused) {
+    if (std::exchange(PerRun<Run>().hasFocus, focused) != focused) Lifecycle::SendFocus(focused);
+}
+
+const std::filesystem::path& Application::DataFolder() {
+    return PerRun<Run>().dataFolder;
+}
+
+void Application::SetDataFolder(std::filesystem::path folder) {
+    PerRun<Run>().dataFolder = std::move(folder);
+}
+
+}  // namespace engine
