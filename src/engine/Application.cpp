@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ void Application::RunFrame(float realSeconds) {
     Lifecycle::RunStarts();
     Lifecycle::RunDestruction();
     routines::FinishFrame();
+    Prefs::SaveIfChanged();
 }
 
 void Application::Shutdown() {
@@ -38,6 +40,7 @@ void Application::Shutdown() {
         Lifecycle::RunDestruction();
     }
     tween::DropAll();
+    Prefs::Save();
     console::Reset();
     detail::EndRun();
 }
