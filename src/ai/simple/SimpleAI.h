@@ -4,8 +4,8 @@
 
 namespace spades {
 
-class PlayerCardSuit;
 class PlayerInfo;
+struct TableView;
 
 // The built-in computer player: one on each seat's node, beside its PlayerInfo. The user's seat has one for hints.
 class SimpleAI : public Component {
@@ -23,6 +23,10 @@ public:
 
     // Chooses and plays a card, unless the seat has played to this trick. Returns its suit's order index.
     int DropCardAI_New(bool first);
+    // These choose and play, by the present tables and by the earlier ones.
+    int GetCardSuitThisTurn_New();
+    int GetCardSuitThisTurn();
+    int DropThisCard(CardHandle card);
     // The hint: the card a Senior would play. May be empty.
     CardHandle GetDropCard();
 
@@ -33,6 +37,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override { SetPartner(); }
+
+private:
+    // Brings the seat's legal cards up to date and describes the table from its chair.
+    TableView LookAtTable();
+    CardHandle FindInHand(Card card) const;
 };
 
 }  // namespace spades
