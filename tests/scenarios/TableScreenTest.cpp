@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "core/rules/GameData.h"
+#include "engine/Application.h"
+#include "engine/ui/Image.h"
+#include "screens/table/GameModule.h"
+#include "services/experiments/BannerStrategy.h"
+#include "services/experiments/UndoStrategy.h"
+#include "support/TableTest.h"
+
+namespace test {
+namespace {
+
+using namespace spades;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A hand that takes every trick.
+constexpr std::string_view kAllSpades = "s14 s13 s12 s11 s10 s9 s8 s7 s6 s5 s4 s3 s2";
+
+class TableScreenTest : public TableTest {
+protected:
+    static bool IsLit(std::string_view panel) {
+        return Find(panel)->Get<Image>()->GetSprite().Name().find("lit=1") != std::string::npos;
+    }
+    void TakeTrick() {
+        const std::string shown = Format("{0}/{1}", Seat(0).getCardTrick + 1, Seat(0).bidNumber);
+        PlayTurns();
+        RunUntil([&] { return TextOf("ShowBid0#") == shown; });
+        AwaitTurn();
+        StepSeconds(0.5f);
+    }
+    void Undo() {
+        Tap(BannerStrategy::FindGameModule()->GetCancelBtnWidget());
+        Step(3);
+    }
+};
+
+TEST_F(TableScreenTest, IllegalCardsGetOneTipWhichGoesWithTheNextPlay) {
+    StartGame({.firstSeat = 0});
+    RigHands({"s14 s2 h2"});
+    Bid();
+    AwaitTurn();
+    Tap(InHand("s14"));
+    Tap(InHand("s2"));
+    EXPECT_EQ(Seat(0).HeldCards().size(), 13u);
+    EXPECT_EQ(drive::FindNodes("TipsTextObj").size(), 1u);
+    EXPECT_THAT(TextOf("TipsTextObj"), HasSubstr("lead ♠"));
+
+    Play("h2");
+    Step();
+    EXPECT_FALSE(IsShown("TipsTextObj"));
+    EXPECT_FALSE(BannerStrategy::FindGameModule()->isAttentSuit);
+}
+
+TEST_F(TableScreenTest, TheTipNamesTheLedSuitAndLastsTheSameInAQuickGame) {
+    StartGame({.quickGame = true, .firstSeat = 3});
+    RigHands({"h2 c2", "", "", "h3 h4 h5 h6 h7 h8 h9 h10 h11 h12 h13 h14 s2"});
+    Bid();
+    AwaitTurn();
+    Tap(InHand("c2"));
+    EXPECT_THAT(TextOf("TipsTextObj"), HasSubstr("<color=red>♥</color>"));
+    StepSeconds(4.1f);
+    EXPECT_TRUE(IsShown("TipsTextObj"));
+    AwaitGone("TipsTextObj", 0.4f);
+}
+
+TEST_F(TableScreenTest, ADraggedCardIsPlayedAndEndsTheIdleHintsWait) {
+    StartGame({.firstSeat = 0});
+    RigHands({"h2"});
+    Bid();
+    AwaitTurn();
+    StepSeconds(14);
+    Drag(InHand("h2"), {0, -600});
+    EXPECT_EQ(Seat(0).HeldCards().size(), 12u);
+
+    AwaitState("checkMaxCard");
+    AwaitTurn();
+    StepSeconds(14);
+    EXPECT_FALSE(IsShown("TipsTextObj"));
+    AwaitShown("TipsTextObj", 1.5f);
+    EXPECT_THAT(TextOf("TipsTextObj"), HasSubstr("Your turn"));
+}
+
+TEST_F(TableScreenTest, TheTenthBagCostsAtOnceAndUndoGivesItBack) {
+    SideTotals totals{};
+    totals[0] = {.bags = 8, .points = 40};
+    StartGame({.mode = GameMode::Solo, .rules = {{kBagPenalty}}, .firstSeat = 0, .totals = totals});
+    RigHands({kAllSpades});
+    Bid(1);
+    AwaitTurn();
+    EXPECT_EQ(TextOf("SoloBagText0#"), "8");
+    EXPECT_FALSE(IsLit("SoloPlayer0#"));
+
+    TakeTrick();
+    EXPECT_TRUE(IsLit("SoloPlayer0#"));
+    TakeTrick();
+    EXPECT_EQ(TextOf("SoloBagText0#"), "9");
+    EXPECT_THAT(TextOf("TipsTextObj"), HasSubstr("One more bag"));
+    EXPECT_EQ(TextOf("SoloScoreText0#"), "40");
+
+    PlayTurns();
+    AwaitShown("BagPenaltyObj");
+    EXPECT_EQ(TextOf("BagPenaltyObj"), "-100");
+    AwaitGone("BagPenaltyObj");
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("SoloBagText0#"), "0");
+    EXPECT_EQ(TextOf("SoloScoreText0#"), "-60");
+    const auto sounds = TakeNames("sound");
+    EXPECT_THAT(sounds, Contains("BagPenalty").Times(1));
+    EXPECT_THAT(sounds, Contains("BidAchieve").Times(1));
+
+    AwaitTurn();
+    Undo();
+    EXPECT_EQ(TextOf("SoloBagText0#"), "9");
+    EXPECT_EQ(TextOf("SoloScoreText0#"), "40");
+    EXPECT_TRUE(IsLit("SoloPlayer0#"));
+}
+
+TEST_F(TableScreenTest, ATeamLightsAndBagsByItsSummedBid) {
+    SideTotals totals{};
+    totals[0] = {.bags = 9, .points = 0};
+    StartGame({.rules = {{kBagPenalty}}, .firstSeat = 0, .totals = totals});
+    RigHands({kAllSpades});
+    Bid(1);
+    AwaitTurn();
+    const int teamBid = 1 + Seat(2).bidNumber;
+    for (int trick = 0; trick < teamBid; ++trick) {
+        EXPECT_FALSE(IsLit("MultiPanel0#"));
+        TakeTrick();
+    }
+    EXPECT_TRUE(IsLit("MultiPanel0#"));
+    EXPECT_EQ(TextOf("OurCurScore#"), "0");
+
+    TakeTrick();
+    EXPECT_EQ(TextOf("OurBagText#"), "0");
+    EXPECT_EQ(TextOf("OurCurScore#"), "-100");
+    EXPECT_EQ(TextOf("TheirCurScore#"), "0");
+}
+
+TEST_F(TableScreenTest, CountedUndosRunOut) {
+    EditPrefs([] {
+        GameData::SetInt(UndoStrategy::UndoStrategy_Key, 4);
+        GameData::SetUndoCount(1);
+    });
+    StartGame({.firstSeat = 0});
+    Bid();
+    PlayTurns(2);
+    EXPECT_EQ(TextOf("CancelCountText#"), "1");
+    AwaitState("checkMaxCard");
+    AwaitTurn();
+    Undo();
+    EXPECT_EQ(Seat(0).HeldCards().size(), 12u);
+    EXPECT_EQ(TextOf("CancelCountText#"), "AD");
+
+    Undo();
+    EXPECT_EQ(Seat(0).HeldCards().size(), 12u);
+}
+
+TEST_F(TableScreenTest, TheBackKeyOffersToQuit) {
+    StartGame();
+    AwaitBidBoard();
+    Back();
+    AwaitTappable("QuitBtn#");
+    EXPECT_FALSE(IsTappable("BidBoard#/0#"));
+    Back();
+    AwaitGone("QuitBtn#");
+
+    Back();
+    Tap("BackBtn#");
+    AwaitGone("QuitBtn#");
+    EXPECT_THAT(BackStack(), IsEmpty());
+    EXPECT_FALSE(Application::WantsToQuit());
+
+    Back();
+    Tap("QuitBtn#");
+    EXPECT_TRUE(Application::WantsToQuit());
+}
+
+}  // namespace
+}  // namespace test
