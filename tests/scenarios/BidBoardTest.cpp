@@ -57,9 +57,9 @@ TEST_F(BidBoardTest, APartnerWhoHasBidLimitsTheNumbers) {
         int partnerBid;
         int highest;
     };
-    for (const Case& c : {Case{GameMode::Part, true, 4, 9}, Case{GameMode::Part, true, 13, 0},
-                          Case{GameMode::Part, true, 0, 13}, Case{GameMode::Part, false, 4, 13},
-                          Case{GameMode::Solo, true, 4, 13}}) {
+    for (const Case& c :
+         {Case{GameMode::Part, true, 4, 9}, Case{GameMode::Part, true, 13, 0}, Case{GameMode::Part, true, 0, 13},
+          Case{GameMode::Part, false, 4, 13}, Case{GameMode::Solo, true, 4, 13}}) {
         SCOPED_TRACE(Format("partner bid {0}, highest {1}", c.partnerBid, c.highest));
         EditPrefs([] { Prefs::DeleteAll(); });
         StartGame({.mode = c.mode, .firstSeat = 0});
