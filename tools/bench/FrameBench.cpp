@@ -20,7 +20,7 @@ constexpr std::string_view kScene = R"(
   <Image sprite="art/tables/felt"/>
   <Repeat var="i" from="0" to="481">
     <Node pos="${=i % 16 * 64 - 480} ${=floor(i / 16) * 60 - 900}" size="60 56">
-      <CanvasGroup/><Image color="#0004"/>
+      <CanvasGroup/><Image color="#00000044"/>
       <Node size="40 40"><Image sprite="art/avatars/avatar?n=${=i % 24}"/></Node>
       <Node size="60 20"><Text text="Row ${i}" size="16"/></Node>
     </Node>

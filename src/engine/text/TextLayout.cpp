@@ -212,7 +212,8 @@ Rect TextLayout::CaretRect(int characterIndex) {
     pango_layout_index_to_line_x(layout_.get(), byte, false, &lineIndex, &x);
     const Line& line = block.lines.at(lineIndex);
     // Pango puts a line's end on the right, whichever way the line runs.
-    if (line.shaped->resolved_dir == PANGO_DIRECTION_RTL && byte == line.shaped->start_index + line.shaped->length) x = 0;
+    if (line.shaped->resolved_dir == PANGO_DIRECTION_RTL && byte == line.shaped->start_index + line.shaped->length)
+        x = 0;
     const Vec2 origin = LineOrigin(block, line);
     const float size = line.fontSize * scale_;
     return {origin.x + FromPango(x) * scale_, origin.y - kDescent * size, 0, (kAscent + kDescent) * size};
