@@ -181,7 +181,7 @@ TEST_F(RendererTest, TheShowcaseLooksAlikeAtBothSizes) {
         if (const char* folder = std::getenv("SPADES_SHOTS")) {
             std::ofstream(Format("{0}/showcase-{1}.png", folder, width), std::ios::binary) << shot.EncodePng();
         }
-        thumbnails.push_back(shot.Scaled(54, 96));
+        thumbnails.push_back(shot.Scaled(90, 160));
     }
     EXPECT_TRUE(std::ranges::equal(thumbnails[0].Pixels(), thumbnails[1].Pixels(),
                                    [](Color32 a, Color32 b) { return std::abs(a.r - b.r) < 24; }));
