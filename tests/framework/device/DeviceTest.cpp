@@ -53,7 +53,7 @@ TEST_F(DeviceTest, AWideScreenMatchesTheHeight) {
     EXPECT_EQ(CanvasSize::Width(), 1080);
     StepSeconds(0.3f);
     EXPECT_FLOAT_EQ(CanvasSize::Width(), 1440);
-    EXPECT_THAT(SafeAreaManager::Instance()->GetAreaOffset(), ElementsAre(60, 0, 0, 0));
+    EXPECT_THAT(SafeAreaManager::Instance()->GetAreaOffset(), ElementsAre(testing::FloatEq(60), 0, 0, 0));
 }
 
 TEST_F(DeviceTest, AnOldSystemsNotchFollowsTurnsToPortrait) {

@@ -9,9 +9,9 @@
 namespace spades {
 namespace {
 
-using EffectsTest = test::EngineTest;
+using MotionAndColourTest = test::EngineTest;
 
-TEST_F(EffectsTest, ANodeSwingsAboutItsCornerEitherWay) {
+TEST_F(MotionAndColourTest, ANodeSwingsAboutItsCornerEitherWay) {
     const Handle<Node> byAxis = Node::Create("a");
     const Handle<Node> byAngles = Node::Create("b");
     for (const auto& node : {byAxis, byAngles}) node->SetSize({200, 100});
@@ -24,14 +24,14 @@ TEST_F(EffectsTest, ANodeSwingsAboutItsCornerEitherWay) {
     EXPECT_NEAR(DeltaAngle(byAngles->Rotation().z, -90), 0, 0.01f);
 }
 
-TEST_F(EffectsTest, AFlightPathLeavesSidewaysAndEndsOnItsTarget) {
+TEST_F(MotionAndColourTest, AFlightPathLeavesSidewaysAndEndsOnItsTarget) {
     const std::vector<Vec3> path = LerpPointPath::CalMovePath({0, 0, 0}, {10, 10, 0});
     ASSERT_EQ(path.size(), 10u);
     EXPECT_LT(glm::distance(path[0], Vec3(1.9f, 0.1f, 0)), 0.001f);
     EXPECT_EQ(path[9], Vec3(10, 10, 0));
 }
 
-TEST_F(EffectsTest, AnyIndexGivesAColourOfThePalette) {
+TEST_F(MotionAndColourTest, AnyIndexGivesAColourOfThePalette) {
     ColorManager::InitColorList();
     EXPECT_EQ(ColorManager::GetAColor(16), Color::FromBytes(0, 139, 75));
     EXPECT_THAT(ColorManager::Get().gradientColorList,
