@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 
@@ -34,6 +36,12 @@ SDL_Rect ToSdl(const Rect& rect) {
     return {corner.x, corner.y, size.x, size.y};
 }
 
+// Asked before SDL starts, whose search makes the Wayland library print a complaint of its own.
+bool MayHaveDisplay() {
+    constexpr std::array kSigns{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"};
+    return std::ranges::any_of(kSigns, [](const char* name) { return SDL_getenv(name) != nullptr; });
+}
+
 // Without a display SDL may fall back on a driver that shows nothing.
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -62,8 +70,8 @@ Device::Video::~Video() {
 std::unique_ptr<Device> Device::OnDisplay(const std::string& title, PixelSize size, bool fitToDisplay) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    std::unique_ptr<Device> device(new Device);
-    if (FellBackToNoDisplay()) throw std::runtime_error("no display to open a window on");
+    std::unique_ptr<Device> device(MayHaveDisplay() ? new Device : nullptr);
+    if (!device || FellBackToNoDisplay()) throw std::runtime_error("no display to open a window on");
     size = FitOnDisplay(size, fitToDisplay);
     device->Open(title, size, true);
     const int smallest = std::min(size.y, kSmallestWindowHeight);
