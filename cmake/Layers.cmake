@@ -1,8 +1,8 @@
 # Layers are object libraries, so that components which only templates name are never dropped by the linker.
 
 set(SPADES_COMMON_HEADERS
-    <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <ranges> <span>
-    <string> <unordered_map> <vector> <fmt/format.h> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp>)
+    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <ranges> <span>
+    <string> <unordered_map> <utility> <vector> <fmt/format.h> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp>)
 
 file(CONFIGURE OUTPUT common.cpp CONTENT "")
 add_library(common OBJECT ${PROJECT_BINARY_DIR}/common.cpp)

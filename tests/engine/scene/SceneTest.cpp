@@ -52,7 +52,8 @@ TEST_F(SceneTest, CallbacksFollowActivationAndDestructionWaitsForTheFrameEnd) {
     EXPECT_TRUE(probe);
     Step();
     EXPECT_FALSE(probe);
-    EXPECT_THAT(heard, ElementsAre("enable", "start", "update", "disable", "enable", "update", "update", "disable", "destroy"));
+    EXPECT_THAT(
+        heard, ElementsAre("enable", "start", "update", "disable", "enable", "update", "update", "disable", "destroy"));
 }
 
 TEST_F(SceneTest, CallbackThatDestroysAndThrowsLeavesTheOthersRunning) {
@@ -101,8 +102,8 @@ TEST_F(SceneTest, TemplatesBindTheNearestNodeAndHandler) {
 }
 
 TEST_F(SceneTest, BrokenTemplateNamesItsLineAndLeavesNothingBehind) {
-    for (const char* body : {"<Nobody/>", R"(<Probe typo="1"/>)", R"(<Probe other="Gone"/>)", R"(<Probe action="Gone"/>)",
-                             "<Probe><Stray/></Probe>", R"(<Node pos="a b"/>)"}) {
+    for (const char* body : {"<Nobody/>", R"(<Probe typo="1"/>)", R"(<Probe other="Gone"/>)",
+                             R"(<Probe action="Gone"/>)", "<Probe><Stray/></Probe>", R"(<Node pos="a b"/>)"}) {
         EXPECT_THAT([&] { InstantiateText(Format("<Node>\n{0}</Node>", body)); },
                     testing::ThrowsMessage<AssetError>(testing::HasSubstr("text:2")))
             << body;

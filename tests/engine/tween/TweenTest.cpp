@@ -54,8 +54,13 @@ TEST_F(TweenTest, LoopsRestartOrSwingAndEndlessOnesOutliveCompletion) {
 }
 
 TEST_F(TweenTest, KillingFromACallbackStopsTheRestAndEndsEachOnce) {
-    tween::Sequence().Then(Slide(10)).Call(tween::KillAll).Then(Slide(99).OnEnd(Note("member"))).Call(Note("never"))
-        .OnComplete(Note("never")).OnEnd(Note("end"));
+    tween::Sequence()
+        .Then(Slide(10))
+        .Call(tween::KillAll)
+        .Then(Slide(99).OnEnd(Note("member")))
+        .Call(Note("never"))
+        .OnComplete(Note("never"))
+        .OnEnd(Note("end"));
     tween::Scale(node, 2, 5).OnEnd([&] {
         tween::KillAll();
         Slide(20);
