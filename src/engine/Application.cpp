@@ -2,6 +2,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
@@ -22,6 +23,7 @@ struct Run {
 void Application::RunFrame(float realSeconds) {
     Time::BeginFrame(realSeconds);
     scene::FinishPendingLoad();
+    Input::Dispatch();
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
     routines::Update();
@@ -62,6 +64,7 @@ bool Application::HasFocus() {
 }
 
 void Application::SetFocus(bool focused) {
+    if (!focused) Input::PostCancel();
     if (std::exchange(PerRun<Run>().hasFocus, focused) != focused) Lifecycle::SendFocus(focused);
 }
 

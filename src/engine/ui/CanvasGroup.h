@@ -18,6 +18,10 @@ public:
     bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
 
+    // A second switch of that kind, for a view that is hiding; it leaves the game's own setting alone.
+    bool IsLocked() const { return locked_; }
+    void SetLocked(bool locked) { locked_ = locked; }
+
     // When false, the pointer passes through.
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
@@ -28,6 +32,7 @@ protected:
 private:
     float alpha_ = 1;
     bool interactable_ = true;
+    bool locked_ = false;
     bool blocksRaycasts_ = true;
 };
 
