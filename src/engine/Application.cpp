@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,7 @@ void Application::RunFrame(float realSeconds) {
     // Whatever came to life in this frame starts before it is first drawn.
     Lifecycle::RunStarts();
     Lifecycle::RunDestruction();
+    Layout::UpdateAll();
     routines::FinishFrame();
     Prefs::SaveIfChanged();
 }

@@ -82,10 +82,11 @@ void DrawList::Add(const Item& item, Quality quality) {
         graphic.Paint(painting);
         hasDrafts_ |= painting.IsDraft();
     }
-    Append(painting.Result(), item.context.clip, item.context.alpha);
+    const float alpha = item.context.alpha;
+    Append(painting.Result(), item.context.clip, graphic.tint_ * Color{alpha, alpha, alpha, alpha});
 }
 
-void DrawList::Append(const Geometry& source, const Rect& clip, float alpha) {
+void DrawList::Append(const Geometry& source, const Rect& clip, const Color& factor) {
     auto& [vertices, indices, batches] = geometry_;
     const std::size_t start = vertices.size();
     for (const Geometry::Batch& part : source.batches) {
@@ -98,8 +99,8 @@ void DrawList::Append(const Geometry& source, const Rect& clip, float alpha) {
         batch.vertexCount += part.vertexCount;
         batch.indexCount += part.indexCount;
     }
-    if (alpha >= 1) return;
-    const Color32 fade = Color32::From({alpha, alpha, alpha, alpha});
+    if (factor == kWhite) return;
+    const Color32 fade = Color32::From(factor);
     for (std::size_t i = start; i < vertices.size(); ++i) vertices[i].color = vertices[i].color * fade;
 }
 

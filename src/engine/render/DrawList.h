@@ -37,7 +37,7 @@ private:
 
     void Collect(const Node& node, Context context);
     void Add(const Item& item, Quality quality);
-    void Append(const Geometry& source, const Rect& clip, float alpha);
+    void Append(const Geometry& source, const Rect& clip, const Color& factor);
     Rect WholeScreen() const { return Rect::FromCorners({0, 0}, view_.screenSize); }
 
     Painting::View view_;

@@ -47,6 +47,9 @@ struct Clip {
 
     explicit Clip(const Fields& fields);
 
+    void Rewind();
+    void Sample(float time);
+
     std::string name;
     float length = 0;
     bool loop = false;

@@ -16,6 +16,10 @@ void Graphic::Load(const Fields& fields) {
     fields.ReadEnum("blend", blend_, {"normal", "add"});
 }
 
+void Graphic::SetTint(const Color& tint) {
+    if (std::exchange(tint_, tint) != tint && IsLive()) scene::MarkChanged();
+}
+
 void Graphic::SetColor(const Color& color) {
     if (color == color_) return;
     color_ = color;

@@ -24,6 +24,8 @@ public:
     void SetColor(const Color& color);
     float Alpha() const { return color_.a; }
     void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
+    // An opaque factor on top of the colour, for the look of the control that the graphic belongs to.
+    void SetTint(const Color& tint);
 
     // Even a fully transparent graphic then stops the pointer from reaching what lies beneath.
     bool IsRaycastTarget() const { return raycastTarget_; }
@@ -49,6 +51,7 @@ private:
     friend class DrawList;
 
     Color color_;
+    Color tint_;
     Blend blend_ = Blend::Normal;
     bool raycastTarget_ = false;
     bool meshDirty_ = true;

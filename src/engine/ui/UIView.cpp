@@ -10,7 +10,8 @@ namespace {
 
 // One end of a move: an offset, or the name of a side of the screen.
 void ReadOffset(const Fields& fields, std::string_view name, Vec3& offset, Vec3& screens) {
-    const std::pair<std::string_view, Vec2> kSides[] = {{"left", {-1, 0}}, {"right", {1, 0}}, {"top", {0, 1}}, {"bottom", {0, -1}}};
+    const std::pair<std::string_view, Vec2> kSides[] = {
+        {"left", {-1, 0}}, {"right", {1, 0}}, {"top", {0, 1}}, {"bottom", {0, -1}}};
     const auto text = fields.Value<std::string>(name, "");
     for (const auto& [side, direction] : kSides) {
         if (text != side) continue;
