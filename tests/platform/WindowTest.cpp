@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -47,7 +48,7 @@ protected:
     }
 
     static bool Eventually(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
         }
@@ -75,7 +76,10 @@ TEST_F(WindowTest, ClicksAndKeysReachTheSceneAlsoBetweenSideBars) {
     int clicks = 0;
     page->GetInChildren<Button>()->onClick.Subscribe([&] { ++clicks; });
 
-    Xdotool("windowmove 0 0 windowfocus mousemove --window %1 50 50 click 1");
+    // A click that arrives together with the focus only raises the window.
+    Xdotool("windowmove 0 0 windowfocus --sync");
+    ASSERT_TRUE(RunUntil([] { return Time::Frame() > 10; }));
+    Xdotool("mousemove --window %1 50 50 click 1");
     ASSERT_TRUE(RunUntil([&] { return clicks == 1; }));
     Xdotool("key --window 0 Escape");
     ASSERT_TRUE(RunUntil([] { return Input::KeyPressed(Key::Back); }));

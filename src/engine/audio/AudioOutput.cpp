@@ -4,10 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/storage/FileDescriptor.h"
 
 namespace engine {
 namespace {
@@ -25,13 +26,21 @@ constexpr int kChannelCount = 32;
 // The mixer's thread costs processor time even in silence.
 constexpr double kSilenceBeforeRest = 5;
 
+// Every sound system that is tried and not found complains on the terminal, although having none is no error.
+ALCdevice* OpenDeviceQuietly() {
+    const FileDescriptor terminal(dup(STDERR_FILENO));
+    const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (terminal && nowhere) dup2(nowhere.Get(), STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (terminal) dup2(terminal.Get(), STDERR_FILENO);
+    return device;
+}
+
 class Mixer {
 public:
     // Null when there is no sound device.
     static std::unique_ptr<Mixer> Open() {
-        // Otherwise every sound system that is tried and not found is reported on the terminal.
-        setenv("ALSOFT_LOGLEVEL", "0", 0);
-        ALCdevice* device = alcOpenDevice(nullptr);
+        ALCdevice* device = OpenDeviceQuietly();
         if (!device) return nullptr;
         ALCcontext* context = alcCreateContext(device, nullptr);
         if (context) return std::make_unique<Mixer>(device, context);
