@@ -144,6 +144,7 @@ TEST_F(TableScreenTest, CountedUndosRunOut) {
         GameData::SetInt(UndoStrategy::UndoStrategy_Key, 4);
         GameData::SetUndoCount(1);
     });
+    beforeBoot = [] { UndoStrategy::Get().isUnodoADUser = true; };
     StartGame({.firstSeat = 0});
     Bid();
     PlayTurns(2);

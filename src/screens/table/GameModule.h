@@ -112,7 +112,8 @@ public:
     static BagFigures MultiGetLastBagsInfo(const PlayerInfo& seat);
     void TryShowSandBagTip(int curTeamBags);
     virtual void InitSandBagText() {}
-    virtual void SetSandBagText() {}
+    // Rewrites the counters from the round records and the seats.
+    virtual void SetSandBagText();
 
     // --- The lights of the panels whose bid is made. Lights 0 and 1 are the teams', 2 to 5 the Solo seats'.
     void InitPanelState();

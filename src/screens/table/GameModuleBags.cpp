@@ -87,6 +87,12 @@ Handle<UIWidget> GameModule::BagCounter(int side) {
     return FindWidget(side == 0 ? "OurBagText#" : "TheirBagText#");
 }
 
+void GameModule::SetSandBagText() {
+    for (int side = 0; side < SideCount(Mode()); ++side) {
+        BagCounter(side)->Text().Set(FiguresOfSide(side).Bags() % kBagsPerPenalty);
+    }
+}
+
 // The final state is set in OnEnd, because an undo may kill the pulse half way.
 void GameModule::ShowBagAnime(int side, int bags) {
     const Handle<UIWidget> counter = BagCounter(side);
@@ -131,11 +137,10 @@ void GameModule::InitPanelState() {
 void GameModule::OnLoadGameLight() {
     if (!HasPanelLights()) return;
     for (int side = 0; side < SideCount(Mode()); ++side) {
-        const BagFigures figures = FiguresOfSide(side);
         TryShowLightAnime(side, false);
-        Panel(side)->SetSprite(PanelSprite(side, figures.BidMade()));
-        BagCounter(side)->Text().Set(figures.Bags() % kBagsPerPenalty);
+        Panel(side)->SetSprite(PanelSprite(side, FiguresOfSide(side).BidMade()));
     }
+    SetSandBagText();
 }
 
 void GameModule::TryShowLightAnime(int playerId, bool showPanelAnime) {
