@@ -1,12 +1,8 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
 
-#include "core/flow/GameFSM.h"
 #include "core/rules/GameData.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
-#include "screens/table/BidModule.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/ShuffleStrategy.h"
@@ -130,6 +126,9 @@ TEST_F(BidBoardTest, ReDealSpendsAFreeUseAndIsGoneOnceTheUserHasBid) {
     StartGame({.firstSeat = 0});
     ShuffleStrategy::Get().isShuffleADUser = true;
     const Hand firstHand = Seat(0).cardsInHand;
+    // The clock's millisecond seeds a deal, so the two must not be whole seconds apart.
+    AwaitTappable("ShuffleAdBtn#");
+    Step(7);
     Tap("ShuffleAdBtn#");
     AwaitGone("BidBoard#");
     AwaitTappable("ShuffleAdBtn#");
