@@ -52,7 +52,7 @@ protected:
                               TextOf(Format("CallNilLoseText{0}#", seat)), Table().playerBidObjList[seat]->IsActive());
         }
         for (const char* name : {"OurBidText#", "TheirBidText#", "OurCurScore#", "TheirCurScore#", "OurBagText#"}) {
-            picture += Table().FindWidget(name)->Text().Get() + " ";
+            if (IsShown(name)) picture += TextOf(name) + " ";
         }
         for (const char* layer : {"EmoRoot#", "SBRoot#", "CardRoot#"}) {
             picture += Format("\n{0} holds {1}", layer, Find(layer)->ChildCount());

@@ -21,19 +21,20 @@ namespace {
 // The score display has a left and a right half.
 constexpr int kPanelCount = 2;
 
-void ResetBagCounter(const GameModule& table, const std::string& badge, const std::string& text) {
+// A game that goes on after a restart comes through here too, with the bags it has collected.
+void ResetBagCounter(const GameModule& table, int side, const std::string& badge, const std::string& text) {
     table.FindWidget(badge)->SetActive(GameConstThisGame::GetBagPenaltyOpen());
-    table.FindWidget(text)->Text().Set(0);
+    table.FindWidget(text)->Text().Set(GameController::GetInstance().totals[side].bags % kBagsPerPenalty);
 }
 
 void ResetBagCounters(const GameModule& table) {
     if (GameConstThisGame::IsTeamGame()) {
-        ResetBagCounter(table, "OurBag#", "OurBagText#");
-        ResetBagCounter(table, "TheirBag#", "TheirBagText#");
+        ResetBagCounter(table, 0, "OurBag#", "OurBagText#");
+        ResetBagCounter(table, 1, "TheirBag#", "TheirBagText#");
         return;
     }
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        ResetBagCounter(table, Format("SoloBag{0}#", seat), Format("SoloBagText{0}#", seat));
+        ResetBagCounter(table, seat, Format("SoloBag{0}#", seat), Format("SoloBagText{0}#", seat));
     }
 }
 
