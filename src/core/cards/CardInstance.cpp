@@ -18,6 +18,7 @@ void CardInstance::Load(const Fields& fields) {
     fields.Require("customObj", customObj);
     fields.Require("customBackImage", customBackImage);
     fields.Require("spadesPs", spadesPs);
+    fields.Require("shadow", shadow_);
     imageRect = cardImage->Parent();
 }
 
@@ -35,6 +36,7 @@ void CardInstance::ShowReallyCardFace() {
     SetImageRect(GameConst::Get().cardFaceIndex == GameConst::kInsetCardSet);
     cardImage->SetEnabled(true);
     customObj->SetActive(false);
+    shadow_->SetActive(true);
 }
 
 void CardInstance::BackBackCardFace() {
@@ -46,6 +48,8 @@ void CardInstance::BackBackCardFace() {
     SetImageRect(GameConst::Get().cardBackIndex == GameConst::kInsetCardSet);
     cardImage->SetEnabled(!custom);
     customObj->SetActive(custom);
+    // The shadows of a whole deck would add up to a black rim.
+    shadow_->SetActive(false);
     if (custom) customBackImage->SetSprite(back);
     StopSpadePs();
 }

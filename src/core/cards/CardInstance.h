@@ -20,7 +20,7 @@ namespace spades {
 class PlayerInfo;
 
 // One of the 52 card objects on the table; its node is the card's rectangle.
-// Fields: cardImage, cardLightImage, customObj, customBackImage, spadesPs.
+// Fields: cardImage, cardLightImage, customObj, customBackImage, spadesPs, shadow.
 class CardInstance : public PointerHandler {
 public:
     // The tint of a card that is not the best of the trick.
@@ -96,6 +96,7 @@ private:
     Tween Reveal(int index, int cardsBefore, tween::Callback onFaded);
     void SlidePicture(Vec2 to);
 
+    Handle<Node> shadow_;
     Handle<Component> dragLayer_;
     Tween slide_;
     Vec3 defaultAngle_{0};
