@@ -20,6 +20,8 @@
 #include "framework/ui/UIManager.h"
 #include "platform/Platform.h"
 #include "progression/goals/TaskInfoManager.h"
+#include "progression/profile/PlayerAchievement.h"
+#include "progression/profile/PlayerRank.h"
 #include "services/ads/AILevelAndLuckyStrategy.h"
 #include "services/experiments/AIStrategy.h"
 
@@ -91,6 +93,8 @@ void LobbyModule::GameInit() {
 
     AILevelAndLuckyStrategy::Init();
     GameConst::LoadSetting();
+    PlayerRank::RankLoad();
+    PlayerAchievement::GetInstance().LoadData();
     RoundInfoList::GetInstance().LoadRoundInfo();
     SpriteManger::Init();
     AIStrategy::Init(isNewUser);

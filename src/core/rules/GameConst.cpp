@@ -1,13 +1,11 @@
 #include "core/rules/GameConst.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "core/rules/GameConstThisGame.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/Xml.h"
+#include "framework/storage/XmlFile.h"
 #include "services/experiments/GameThemeStrategy.h"
 
 // All four files are read and written by the position of an element, not by its name.
@@ -41,24 +39,8 @@ std::string ToText(bool value) {
 }
 
 // A file is named for its root element.
-std::filesystem::path PathOf(std::string_view name) {
-    return files::InDataFolder(Format("/{0}.xml", name));
-}
-
 void Write(const XmlElement& root) {
-    files::Replace(PathOf(root.name), root.Write(XmlDeclaration::Without));
-}
-
-// False when the file is missing or `use` cannot make sense of it; a damaged file is set aside.
-bool WithFile(std::string_view name, const std::function<void(const XmlElement&)>& use) {
-    try {
-        const std::optional<std::string> text = files::Read(PathOf(name));
-        if (text) use(XmlElement::Parse(*text, name));
-        return text.has_value();
-    } catch (const std::runtime_error&) {
-        files::SetAside(PathOf(name));
-        return false;
-    }
+    WriteXmlFile(root, XmlDeclaration::Without);
 }
 
 // Copies the positions [from, to) into a stored document, appending those it lacks.
@@ -139,17 +121,17 @@ void ReadRules(const XmlElement& root, RuleArray& rules) {
 }  // namespace
 
 void GameConst::LoadSetting() {
-    if (!WithFile(kSettingsName, ReadSettings)) CreateDefaultSetting();
+    if (!ReadXmlFile(kSettingsName, ReadSettings)) CreateDefaultSetting();
     GameConfigSetting();
     for (const GameMode mode : kGameModes) {
         const auto read = [mode](const XmlElement& root) { ReadRules(root, GetRuleArray(mode)); };
-        if (!WithFile(RuleFileName(mode), read)) CreateDefaultRule(mode);
+        if (!ReadXmlFile(RuleFileName(mode), read)) CreateDefaultRule(mode);
     }
     GameConstThisGame::SetRuleThisGame();
 }
 
 void GameConst::SaveGameSetting() {
-    if (!WithFile(kSettingsName, UpdateSettings)) CreateDefaultSetting();
+    if (!ReadXmlFile(kSettingsName, UpdateSettings)) CreateDefaultSetting();
 }
 
 void GameConst::SaveAllGameRule() {
@@ -162,7 +144,7 @@ void GameConst::SaveGameRule(GameMode mode) {
         Copy(current, 0, current.children.size(), updated);
         if (updated != stored) Write(updated);
     };
-    if (!WithFile(RuleFileName(mode), update)) CreateDefaultRule(mode);
+    if (!ReadXmlFile(RuleFileName(mode), update)) CreateDefaultRule(mode);
 }
 
 void GameConst::CreateDefaultSetting() {

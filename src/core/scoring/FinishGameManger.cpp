@@ -16,6 +16,8 @@
 #include "framework/ui/SystemDefine.h"
 #include "framework/ui/UIViewController.h"
 #include "progression/goals/TaskInfoManager.h"
+#include "progression/profile/PlayerAchievement.h"
+#include "progression/profile/PlayerRank.h"
 #include "screens/table/BagPenaltyText.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
@@ -38,12 +40,6 @@ GameModule& Table() {
     return *BannerStrategy::FindGameModule();
 }
 
-SeatResults AllResults() {
-    SeatResults seats;
-    for (int seat = 0; seat < kSeatCount; ++seat) seats[seat] = FinishGameManger::ResultOf(seat);
-    return seats;
-}
-
 GameOutcome Judge(const SideTotals& totals) {
     std::vector<int> scores;
     for (int side = 0; side < SideCount(Mode()); ++side) scores.push_back(totals[side].points);
@@ -60,6 +56,12 @@ ScoreRules FinishGameManger::Rules() {
 SeatResult FinishGameManger::ResultOf(int seat) {
     const PlayerInfo& player = PlayerController::Seat(seat);
     return {player.bidNumber, player.getCardTrick, player.isBlindNil && GameConstThisGame::GetCanBlindNil()};
+}
+
+SeatResults FinishGameManger::AllResults() {
+    SeatResults seats;
+    for (int seat = 0; seat < kSeatCount; ++seat) seats[seat] = ResultOf(seat);
+    return seats;
 }
 
 void FinishGameManger::CheckRoundEnd() {
@@ -148,7 +150,10 @@ void FinishGameManger::AddLast() {
         const SideTotal before = std::exchange(total, AddRound(total, round, Rules()));
         const bool passedTenBags = BagPenalties(before.bags, round.bags) > 0;
         if (side == 0) {
-            tasks->OnCalculatePoint(total.points - before.points, total.points);
+            const int score = total.points - before.points;
+            PlayerAchievement::GetInstance().TryUpdateHighScore(score);
+            PlayerAchievement::GetInstance().UpdateAverageScore(score);
+            tasks->OnCalculatePoint(score, total.points);
             tasks->OnPlayerGetBag(passedTenBags);
         } else {
             tasks->OnAIGetBag(passedTenBags);
@@ -161,6 +166,7 @@ void FinishGameManger::CountRoundOnce() {
     const auto tasks = TaskInfoManager::Instance();
     tasks->OnGameEnd();
     if (!GameData::HasCountRound()) {
+        PlayerRank::RankSave();
         GameData::SetHasCountRound(true);
     }
     tasks->RevertTaskInfo();

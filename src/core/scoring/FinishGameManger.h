@@ -30,6 +30,7 @@ public:
     // The rules of the game in progress, and a seat's bid and tricks as they stand now.
     static ScoreRules Rules();
     static SeatResult ResultOf(int seat);
+    static SeatResults AllResults();
 
     // After every collected trick; acts only after the last.
     void CheckRoundEnd();
