@@ -52,7 +52,7 @@ void Animator::OnUpdate() {
     if (RunUpTo(std::min(time_, playing_->length)) && time_ >= playing_->length) Stop();
 }
 
-// False when an event has stopped or restarted the clip.
+// False when an event or a track has stopped or restarted the clip.
 bool Animator::RunUpTo(float time) {
     const int run = run_;
     while (nextEvent_ < playing_->events.size() && playing_->events[nextEvent_].time <= time) {
@@ -62,7 +62,7 @@ bool Animator::RunUpTo(float time) {
         if (run != run_) return false;
     }
     playing_->Sample(time);
-    return true;
+    return run == run_;
 }
 
 }  // namespace engine

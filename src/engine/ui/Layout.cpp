@@ -19,6 +19,7 @@ REGISTER_COMPONENT(SizeFitter);
 
 void Layout::RebuildBelow(Node& node) {
     std::vector<Handle<Layout>> layouts = node.GetAllInChildren<Layout>();
+    std::erase_if(layouts, [](const auto& layout) { return !layout->IsEnabled(); });
     for (const auto& layout : layouts) layout->inputs_.clear();
     Settle(std::move(layouts));
 }
@@ -31,6 +32,8 @@ void Layout::UpdateAll() {
 }
 
 void Layout::OnEnable() {
+    // Items may have been replaced by lookalikes while nothing was watching.
+    inputs_.clear();
     PerRun<LiveLayouts>().layouts.emplace_back(this);
     scene::MarkChanged();
 }
@@ -63,6 +66,7 @@ void SizeFitter::Load(const Fields& fields) {
     fields.Read("min", min_);
     fields.Read("max", max_);
     fields.Read("source", source_);
+    if (!(source_ ? *source_ : GetNode()).Get<Graphic>()) fields.Fail("a SizeFitter needs a graphic to measure");
 }
 
 Vec2 SizeFitter::WantedSize() const {

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 namespace {
@@ -84,7 +86,12 @@ void ScrollRect::OnEnable() {
 
 void ScrollRect::OnUpdate() {
     const float seconds = Time::RealDelta();
-    if (std::exchange(justEnabled_, false)) MoveBy(-Measure().Overshoot());
+    if (std::exchange(justEnabled_, false)) {
+        // The content may have been filled while it was hidden.
+        Layout::RebuildBelow(*content_);
+        MoveBy(-Measure().Overshoot());
+    }
+    if (Input::PointerPressed() && GetNode().WorldRect().Contains(Input::PointerPosition())) StopMovement();
     if (dragging_ && seconds > 0) {
         velocity_ = std::lerp(velocity_, std::exchange(dragged_, 0) / seconds, 0.4f);
     } else {

@@ -81,7 +81,10 @@ void UIView::OnEnable() {
 }
 
 void UIView::OnDisable() {
+    const bool wasHiding = visibility_ == Visibility::Hiding;
     Rest(Visibility::NotVisible);
+    // Otherwise the view would come back with the screen that closed around it.
+    if (wasHiding) deactivate_->SetActive(false);
 }
 
 void UIView::OnUpdate() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Application.h"
+#include "engine/core/Markup.h"
 #include "engine/input/HitTester.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIView.h"
 #include "support/EngineTest.h"
 
@@ -34,6 +36,22 @@ private:
     void Close() { GetNode().SetActive(false); }
 };
 REGISTER_COMPONENT(CallRecorder);
+
+class GestureRecorder : public PointerHandler {
+public:
+    GestureRecorder() : PointerHandler(kTaps | kDrags) {}
+    std::string story;
+
+protected:
+    void OnTap(const PointerEvent& event) override { story += event.dragging ? "dragged-tap " : "tap "; }
+    void OnDragBegin(const PointerEvent& /*event*/) override { story += "begin "; }
+    void OnDragEnd(const PointerEvent& event) override { story += event.cancelled ? "cancel " : "end "; }
+};
+REGISTER_COMPONENT(GestureRecorder);
+
+constexpr std::string_view kLongList = R"(<Node name="List" size="400 600"><ScrollRect content="Rows"/>
+    <Node name="Rows" anchor="stretch-top" pivot="0.5 1"><ListLayout fit="true"/><Node name="Row" size="400 5000"/>
+    </Node></Node>)";
 
 class ControlsTest : public test::EngineTest {
 protected:
@@ -110,6 +128,33 @@ TEST_F(ControlsTest, PressThatIsTakenAwayIsNoTap) {
     }
 }
 
+TEST_F(ControlsTest, DragAlwaysEndsAndItsTapComesFirst) {
+    Build(R"(<Node size="400"><GestureRecorder/></Node>)");
+    GestureRecorder& card = The<GestureRecorder>();
+    Drag({0, 0}, {0, 10});
+    Drag({0, 0}, {0, 100});
+    Drag({0, 0}, {0, 500});
+    EXPECT_EQ(std::exchange(card.story, ""), "tap begin dragged-tap end begin end ");
+
+    Down({0, 0});
+    Input::PostPointerMove(Screen::ToPixels({0, 100}));
+    Step();
+    card.GetNode().SetActive(false);
+    Up({0, 100});
+    EXPECT_EQ(card.story, "begin cancel ");
+}
+
+TEST_F(ControlsTest, SecondFingerCountsOnlyWithMultiTouch) {
+    for (const bool multiTouch : {true, false}) {
+        Build(R"(<Node size="200"><Button onClick="Count"/></Node>)");
+        Input::SetMultiTouch(multiTouch);
+        Input::PostPointerDown({1, 1}, 1);
+        Tap();
+        Input::PostPointerUp({1, 1}, 1);
+        EXPECT_EQ(Calls().size(), multiTouch ? 1U : 0U);
+    }
+}
+
 TEST_F(ControlsTest, TapPixelFindsTheStripThatShows) {
     Build(R"x(<Node name="Covered" size="196 272"><Button onClick="Count(1)"/></Node>
               <Node pos="49 0" size="196 272"><Button onClick="Count(2)"/></Node>)x");
@@ -140,6 +185,47 @@ TEST_F(ControlsTest, ListScrollsPastItsControlsAndComesToRest) {
     EXPECT_NEAR(The<ScrollRect>().NormalizedPosition(), 0, 0.001);
 }
 
+TEST_F(ControlsTest, PressStopsACoastingList) {
+    Build(kLongList);
+    Drag({0, -200}, {0, 200});
+    Step(5);
+    ASSERT_TRUE(The<ScrollRect>().IsMoving());
+    Tap();
+    EXPECT_FALSE(The<ScrollRect>().IsMoving());
+}
+
+TEST_F(ControlsTest, ListOpensWhereTheGamePutItThoughItHasJustGrown) {
+    Build(kLongList);
+    root->SetActive(false);
+    root->Find("Row")->SetSize({400, 9000});
+    root->Find("Rows")->SetAnchoredY(8000);
+    root->SetActive(true);
+    Step(5);
+    EXPECT_EQ(root->Find("Rows")->AnchoredPosition().y, 8000);
+}
+
+TEST_F(ControlsTest, NestedLayoutsFollowATextWithinTheFrame) {
+    Build(R"(<Node size="300 0"><ListLayout stretch="true" fit="true"/>
+        <Node><ListLayout stretch="true" preferred="true" fit="true"/><Node><Text text="a" wrap="true"/></Node></Node>
+        <Node size="0 500" active="false"/><Node name="Last" size="0 100" pivot="0 1"/></Node>)");
+    const float oneLine = -root->Find("Last")->AnchoredPosition().y;
+    EXPECT_EQ(oneLine, The<Text>().PreferredSize().y);
+    The<Text>().Set("many more words than would ever fit on one short line");
+    Step();
+    EXPECT_GT(-root->Find("Last")->AnchoredPosition().y, 2 * oneLine);
+
+    EXPECT_THROW(InstantiateText("<Node><SizeFitter/></Node>"), AssetError);
+}
+
+TEST_F(ControlsTest, ViewThatWasHidingWhenItsScreenClosedStaysHidden) {
+    Build("<Node><UIView><Hide><Fade/></Hide></UIView></Node>");
+    The<UIView>().Hide();
+    Step(3);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(The<UIView>().GetNode().IsActive());
+}
+
 TEST_F(ControlsTest, ViewIgnoresTapsWhileHidingAndCanBeTurnedRound) {
     Build(R"(<Node pos="0 10" size="400"><Button onClick="Count"/>
         <UIView><Show><Move from="top"/><Fade/></Show><Hide><Move to="0 -50"/><Scale to="0.9"/></Hide></UIView></Node>)");
@@ -166,6 +252,12 @@ TEST_F(ControlsTest, ClipRunsItsEventsInOrderUntilOneStopsIt) {
     Step(1, 5);
     EXPECT_THAT(Calls(), ElementsAre(1, 2));
     EXPECT_EQ(root->Find("Mover")->AnchoredPosition().x, 100);
+}
+
+TEST_F(ControlsTest, ClipMaySwitchItsOwnNodeOff) {
+    Build(R"(<Node name="Flash"><Animator><Clip><Track of="active" keys="0:1 0.5:0"/></Clip></Animator></Node>)");
+    StepSeconds(1);
+    EXPECT_FALSE(root->Find("Flash")->IsActive());
 }
 
 TEST_F(ControlsTest, FieldEditsByCharacterAndKeepsTheBackKey) {
