@@ -17,13 +17,14 @@ void GameModule::PlayNilAnime(int playerId, int /*posId*/) {
 
 void GameModule::PlaySpadeBrokenAnime() {
     SoundManager::PlaySoundWithoutDuplicate(SoundType::SpadesBroken_v24);
+    spadeBroken = Spawn("SpadeBroken_Spade", FindWidget("SBRoot#"));
     AndroidVibration::Vibrate({0, 30, 20, 250}, {0, 50, 0, 100}, -1);
 }
 
 void GameModule::StopSpadeBrokenAnime() {
     if (!spadeBroken) return;
     spadeBroken->SetActive(false);
-    tween::KillOn(spadeBroken);
+    tween::KillTagged(spadeBroken);
     spadeBroken->Destroy();
 }
 
