@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+
+#include "core/rules/RuleSet.h"
+#include "engine/render/Sprite.h"
+#include "framework/ui/UIModuleBase.h"
+
+namespace spades {
+
+// The panel on which the user picks a mode and sets its rules for the next game.
+// Fields: myRect; bgImage; gameModeSlider; goalSlider, AILevelSlider, blindNilSlider, nilBonusSlider, bagPenaltySlider.
+// Nested, one `<bgSprites src=""/>` per entry: gameModeSliderSprites, bgSprites, handleSprites.
+// Handlers: OnPlayBtnClick, OnBackBtnClick, OnLockBtnClick, OnRuleInfoClick, OnGameModeSliderChange and one
+// On...ValueChange for each rule.
+class RuleGameModeModule : public UIModuleBase {
+public:
+    using UIModuleBase::OpenModuleView;
+    void OpenModuleView() override;
+    void CloseThisView() override;
+
+    void OnPlayBtnClick();
+    void OnBackBtnClick();
+    void OnLockBtnClick();
+    void OnRuleInfoClick();
+    void OnGameModeSliderChange();
+
+    GameMode GetTargetGameMode() const;
+    // Whether any mode's rules differ from those that the game in progress began with.
+    static bool CheckAttention();
+
+protected:
+    void Load(const Fields& fields) override;
+
+private:
+    static constexpr int kSwitchCount = 5;
+
+    void OnRuleValueChange(int row);
+    void InitSliderState();
+    void ShowMode();
+    void InitRuleSliderState(const RuleArray& rules);
+    void ShowRule(int row);
+    void SetLockState(GameMode mode);
+    void SetSliderLockState(Slider& slider, bool interactable, std::string_view name, int side);
+    void SetSwitchImage(Image& image, bool newValue, bool oldValue) const;
+    void SetPanelMode(bool isSimpleMode);
+    void RuleInfoBtnGuide();
+
+    Handle<Node> myRect_;
+    Handle<Image> bgImage_;
+    Handle<Slider> gameModeSlider_;
+    std::array<Handle<Slider>, kSwitchCount> ruleSliders_;
+    std::vector<Sprite> gameModeSliderSprites_;
+    std::vector<Sprite> bgSprites_;
+    std::vector<Sprite> handleSprites_;
+    bool isUnlockShowing_ = false;
+    bool isSimpleMode_ = true;
+};
+
+}  // namespace spades
