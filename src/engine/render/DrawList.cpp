@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/RasterCache.h"
+#include "engine/render/RasterWorkers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +37,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 }  // namespace
 
 void DrawList::Build(Quality quality) {
+    if (quality == Quality::Live) PerRun<RasterWorkers>().Collect();
     RasterCache& rasters = PerRun<RasterCache>();
     view_ = {Vec2(Screen::Width(), Screen::Height()), Screen::PixelsPerUnit(), rasters.Generation()};
     items_.clear();
@@ -78,7 +80,7 @@ void DrawList::Add(const Item& item, Quality quality) {
     if (!Overlap(painting.Bounds(), item.context.clip)) return;
 
     if (!painting.IsFinished()) {
-        painting.Begin(quality == Quality::Quick, graphic.blend_ == Graphic::Blend::Add);
+        painting.Begin(quality != Quality::Sharp, quality == Quality::Live, graphic.blend_ == Graphic::Blend::Add);
         graphic.Paint(painting);
         hasDrafts_ |= painting.IsDraft();
     }

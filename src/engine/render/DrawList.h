@@ -14,6 +14,7 @@ class DrawList {
 public:
     enum class Quality {
         Quick,  // whatever is changing its size keeps the raster it has
+        Live,   // the same, and a sprite that has no raster yet appears a few frames late instead of stalling this one
         Sharp,
     };
 

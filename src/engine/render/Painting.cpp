@@ -46,6 +46,7 @@ Geometry::Batch& Geometry::Continue(Texture* texture, const Rect& clip) {
 }
 
 void Painting::Place(const View& view, std::uint32_t placementStamp, const Mat4& meshToWorld, const Rect& meshBounds) {
+    if (view.rasterGeneration != view_.rasterGeneration) lastSprite_.reset();
     view_ = view;
     stamp_ = placementStamp;
     placed_ = true;
@@ -61,10 +62,11 @@ void Painting::Place(const View& view, std::uint32_t placementStamp, const Mat4&
     bounds_ = Rect::FromCorners(center - reach, center + reach);
 }
 
-void Painting::Begin(bool allowDraft, bool additive) {
+void Painting::Begin(bool allowDraft, bool neverWait, bool additive) {
     painted_ = true;
     draft_ = false;
     allowDraft_ = allowDraft;
+    neverWait_ = neverWait;
     additive_ = additive;
     geometry_.Clear();
     rasters_.clear();
@@ -94,13 +96,21 @@ std::shared_ptr<Raster> Painting::RasterFor(const Sprite* sprite, Vec2 extent) {
     if (!sprite || !*sprite) return PerRun<RasterCache>().Plain();
     const SpriteSource& source = sprite->Source();
     const Vec2 pixels = glm::abs(extent) * scale_;
-    if (!IsResizing(pixels)) return source.SharpRaster(pixels);
-    if (auto raster = source.PassableRaster(pixels)) return raster;
-    return source.SharpRaster(glm::abs(extent) * RestingPixelScale());
+    const bool resizing = IsResizing(pixels);
+    if (auto raster = resizing ? source.PassableRaster(pixels) : nullptr) return raster;
+
+    const Vec2 wanted = resizing ? glm::abs(extent) * RestingPixelScale() : pixels;
+    if (!neverWait_) return source.SharpRaster(wanted);
+    if (auto raster = source.SharpRasterSoon(wanted)) return raster;
+    draft_ = true;
+    auto otherSize = source.AnyRaster(wanted);
+    return otherSize ? otherSize : lastSprite_;
 }
 
 void Painting::AddMesh(const Mesh& mesh, const Sprite* sprite, Vec2 extent, bool smoothEdges) {
-    const Region& region = rasters_.emplace_back(RasterFor(sprite, extent))->region;
+    lastSprite_ = RasterFor(sprite, extent);
+    if (!lastSprite_) return;
+    const Region& region = rasters_.emplace_back(lastSprite_)->region;
     Geometry::Batch& batch = geometry_.Continue(region.texture.get());
     const int start = batch.vertexCount;
     for (const Vertex& vertex : mesh.vertices) {

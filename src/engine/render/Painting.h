@@ -62,7 +62,8 @@ public:
     // A draft makes do with the rasters at hand while the size is changing, and is painted again once it rests.
     bool IsFinished() const { return painted_ && !draft_; }
     bool IsDraft() const { return painted_ && draft_; }
-    void Begin(bool allowDraft, bool additive);
+    // With `neverWait` it is a draft too while a sprite is still being rasterised.
+    void Begin(bool allowDraft, bool neverWait, bool additive);
     const Geometry& Result() const { return geometry_; }
 
     // --- For Graphic::Paint.
@@ -94,6 +95,7 @@ private:
     bool painted_ = false;
     bool draft_ = false;
     bool allowDraft_ = false;
+    bool neverWait_ = false;
     bool additive_ = false;
     Rect bounds_;
     Geometry geometry_;
@@ -104,6 +106,8 @@ private:
     Vec2 lastPixels_{0};
     // Keeps what the geometry shows in its textures.
     std::vector<std::shared_ptr<Raster>> rasters_;
+    // What it showed before, to stand in for a sprite that is not ready.
+    std::shared_ptr<Raster> lastSprite_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/Device.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RasterCache.h"
+#include "engine/render/RasterWorkers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 
@@ -69,7 +70,12 @@ Vec2 Renderer::ToPicturePixels(Vec2 windowPoint) const {
 
 bool Renderer::Present() {
     if (!hasWindow_ || (shownRevision_ == scene::Revision() && !drawList_->HasDrafts())) return false;
-    drawList_->Build(DrawList::Quality::Quick);
+    drawList_->Build(DrawList::Quality::Live);
+    if (!shownRevision_) {
+        // There is no earlier picture to stand in for what is missing.
+        PerRun<RasterWorkers>().AwaitAll();
+        drawList_->Build(DrawList::Quality::Live);
+    }
     device_->Show(drawList_->Result(), area_);
     shownRevision_ = scene::Revision();
     return true;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/PerRun.h"
+#include "engine/render/RasterWorkers.h"
 
 namespace engine {
 
@@ -35,10 +36,29 @@ private:
 
 SpriteSource::SpriteSource() : subject_(PerRun<RasterCache>().NewSubject()) {}
 
-std::shared_ptr<Raster> SpriteSource::SharpRaster(Vec2 pixels) const {
+std::shared_ptr<Raster> SpriteSource::FindSharp(Vec2 pixels) const {
     const Vec2 ideal = IdealSize(pixels);
-    if (auto raster = IsOversampled(pixels) ? Nearest(ideal, 0.8f, 1.26f) : Nearest(ideal, 0.97f, 2.f)) return raster;
-    return PerRun<RasterCache>().Add(subject_, Rasterise(ideal));
+    return IsOversampled(pixels) ? Nearest(ideal, 0.8f, 1.26f) : Nearest(ideal, 0.97f, 2.f);
+}
+
+std::shared_ptr<Raster> SpriteSource::SharpRaster(Vec2 pixels) const {
+    auto raster = FindSharp(pixels);
+    return raster ? raster : Keep(Rasterise(IdealSize(pixels)));
+}
+
+std::shared_ptr<Raster> SpriteSource::SharpRasterSoon(Vec2 pixels) const {
+    auto raster = FindSharp(pixels);
+    // Asking for the size settles a trimmed picture's extent on this thread.
+    if (!raster && Size() != Vec2(0)) PerRun<RasterWorkers>().Request(shared_from_this(), IdealSize(pixels));
+    return raster;
+}
+
+std::shared_ptr<Raster> SpriteSource::AnyRaster(Vec2 pixels) const {
+    return Nearest(IdealSize(pixels), 0, std::numeric_limits<float>::max());
+}
+
+std::shared_ptr<Raster> SpriteSource::Keep(const Bitmap& bitmap) const {
+    return PerRun<RasterCache>().Add(subject_, bitmap);
 }
 
 std::shared_ptr<Raster> SpriteSource::PassableRaster(Vec2 pixels) const {

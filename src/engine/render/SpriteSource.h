@@ -10,7 +10,7 @@
 namespace engine {
 
 // What a sprite is made of.
-class SpriteSource {
+class SpriteSource : public std::enable_shared_from_this<SpriteSource> {
 public:
     static constexpr int kLargestRaster = 4094;
 
@@ -22,10 +22,16 @@ public:
 
     // A raster that looks sharp on that many screen pixels; made now if there is none.
     std::shared_ptr<Raster> SharpRaster(Vec2 pixels) const;
+    // The same, but if there is none it is left to the workers and the answer is null.
+    std::shared_ptr<Raster> SharpRasterSoon(Vec2 pixels) const;
+    // The nearest in size of those at hand, or null.
+    std::shared_ptr<Raster> AnyRaster(Vec2 pixels) const;
     // One that will do while the size is changing, or null.
     std::shared_ptr<Raster> PassableRaster(Vec2 pixels) const;
 
+    // Any thread may call this, once Size has been asked.
     virtual Bitmap Rasterise(PixelSize size) const = 0;
+    std::shared_ptr<Raster> Keep(const Bitmap& bitmap) const;
 
 protected:
     // More pixels than these show no more detail.
@@ -33,6 +39,7 @@ protected:
 
 private:
     Vec2 IdealSize(Vec2 pixels) const;
+    std::shared_ptr<Raster> FindSharp(Vec2 pixels) const;
     std::shared_ptr<Raster> Nearest(Vec2 ideal, float leastRatio, float greatestRatio) const;
 
     RasterCache::Subject subject_;

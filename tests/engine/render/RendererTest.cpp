@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RasterCache.h"
+#include "engine/render/RasterWorkers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -62,6 +63,22 @@ TEST_F(RendererTest, HonoursLayersGroupsClipsAndBlending) {
     EXPECT_NEAR(At(shot, {300, 0}).r, 64, 1);
     EXPECT_EQ(At(shot, {0, -300}), (Color32{255, 0, 255}));
     EXPECT_EQ(At(shot, {0, 600}), kDark);
+}
+
+TEST_F(RendererTest, LiveFramesDoNotWaitForAPictureAndKeepTheOldOneMeanwhile) {
+    const auto image = InstantiateText(R"(<Node size="100"><Image sprite="halves"/></Node>)")->Get<Image>();
+    DrawList list;
+    for (const std::size_t verticesMeanwhile : {0, 4}) {
+        list.Build(DrawList::Quality::Live);
+        EXPECT_TRUE(list.HasDrafts());
+        EXPECT_EQ(list.Result().vertices.size(), verticesMeanwhile);
+
+        PerRun<RasterWorkers>().AwaitAll();
+        list.Build(DrawList::Quality::Live);
+        EXPECT_FALSE(list.HasDrafts());
+        EXPECT_EQ(list.Result().vertices.size(), 4U);
+        image->SetSprite(Sprite::Load("halves?top=#0f0"));
+    }
 }
 
 TEST_F(RendererTest, FollowsEveryChangeToWhatItHasDrawn) {

@@ -1,0 +1,49 @@
+#include "engine/render/RasterWorkers.h"
+
+#include <algorithm>
+
+#include "engine/render/SpriteSource.h"
+
+namespace engine {
+
+RasterWorkers::RasterWorkers() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U);
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+void RasterWorkers::Request(std::shared_ptr<const SpriteSource> source, PixelSize size) {
+    const std::scoped_lock lock(mutex_);
+    if (std::ranges::find(jobs_, source, &Job::source) != jobs_.end()) return;
+    jobs_.push_back({std::move(source), size});
+    changed_.notify_all();
+}
+
+void RasterWorkers::Collect() {
+    const std::scoped_lock lock(mutex_);
+    jobs_.remove_if([](const Job& job) {
+        if (job.state == Job::State::Done) job.source->Keep(job.result);
+        return job.state == Job::State::Done;
+    });
+}
+
+void RasterWorkers::AwaitAll() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock,
+                  [this] { return std::ranges::count(jobs_, Job::State::Done, &Job::state) == std::ssize(jobs_); });
+}
+
+void RasterWorkers::Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    const auto next = [this] { return std::ranges::find(jobs_, Job::State::Waiting, &Job::state); };
+    while (changed_.wait(lock, stop, [&] { return next() != jobs_.end(); }) && !stop.stop_requested()) {
+        Job& job = *next();
+        job.state = Job::State::Running;
+        lock.unlock();
+        job.result = job.source->Rasterise(job.size);
+        lock.lock();
+        job.state = Job::State::Done;
+        changed_.notify_all();
+    }
+}
+
+}  // namespace engine
