@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/GameHooks.h"
+#include "services/experiments/AIStrategy.h"
+#include "ai/adapters/LibraryHost.h"
 #include "ai/simple/BidEstimate.h"
 #include "ai/simple/PlayTables.h"
 #include "core/cards/GameCardInfo.h"
@@ -72,6 +75,10 @@ void SimpleAI::SetPartner() {
 }
 
 void SimpleAI::CallBid() {
+    if (AIStrategy::Get().isNewAIUser && !GameHooks::Get().isTutorialRunning()) {
+        playerInfo->bidNumber = library_host::BidSuggest(playerInfo->playerID);
+        return;
+    }
     playerInfo->bidNumber = EstimateOf(*playerInfo).Bid();
     if (partner && partner->bidNumber + playerInfo->bidNumber > kTricksPerRound) {
         playerInfo->bidNumber = kTricksPerRound - partner->bidNumber;
@@ -83,9 +90,17 @@ float SimpleAI::SeniorBidNumber() {
     return EstimateOf(*playerInfo).SeniorBidNumber();
 }
 
-int SimpleAI::DropCardAI_New(bool /*first*/) {
+int SimpleAI::DropCardAI_New(bool first) {
     if (playerInfo->hasBeenDropCard) return GameController::GetInstance().cardSuitThisTurn;
-    return GetCardSuitThisTurn_New();
+    if (!AIStrategy::Get().isNewAIUser) return GetCardSuitThisTurn_New();
+    NewAIDropThisCard(library_host::Step(*playerInfo), first);
+    return kNoSuit;
+}
+
+void SimpleAI::NewAIDropThisCard(CardHandle card, bool isFirstMove) {
+    library_host::DropCard(playerInfo->playerID, *card);
+    const int suitIndex = DropThisCard(card);
+    if (isFirstMove) GameController::GetInstance().cardSuitThisTurn = suitIndex;
 }
 
 int SimpleAI::GetCardSuitThisTurn_New() {

@@ -21,7 +21,8 @@ public:
     // The tricks that the hand is expected to take, 0 to 13.
     float SeniorBidNumber();
 
-    // Chooses and plays a card, unless the seat has played to this trick. Returns its suit's order index.
+    // Chooses and plays a card, unless the seat has played to this trick. Returns its suit's order index, or
+    // kNoSuit under the rule-based AI, whose lead sets the led suit itself.
     int DropCardAI_New(bool first);
     // These choose and play, by the present tables and by the earlier ones.
     int GetCardSuitThisTurn_New();
@@ -40,6 +41,7 @@ protected:
     void OnStart() override { SetPartner(); }
 
 private:
+    void NewAIDropThisCard(CardHandle card, bool isFirstMove);
     // Brings the seat's legal cards up to date and describes the table from its chair.
     TableView LookAtTable();
     CardHandle FindInHand(Card card) const;

@@ -1,5 +1,6 @@
 #include "core/flow/GameFSM.h"
 
+#include "ai/adapters/LibraryHost.h"
 #include "core/cards/CardController.h"
 #include "core/cards/CardList.h"
 #include "core/cards/CardPosManager.h"
@@ -101,6 +102,11 @@ void CheckMaxCardEnter() {
     GameController::GetInstance().CheckFinished();
 }
 
+void CancelExit() {
+    Table().SetCancelBtnState(true, false);
+    library_host::StartRound();
+}
+
 void AiTurnEnter() {
     SetHandTakesInput(false);
     GameController::GetInstance().MoveByOrderOneTurn();
@@ -171,6 +177,7 @@ void Deal() {
     cards.GiveCardsEachPlayer();
     GameConst::Get().isLeftHandModel ? cards.GiveCardsOrderInHandLeft() : cards.GiveCardsOrderInHandRight();
     AnimationManager::Instance()->TryShowGameBeginAnimation();
+    library_host::StartRound();
 }
 
 }  // namespace
@@ -222,7 +229,7 @@ void GameFSM::AddStates() {
     add("aiTurn", AiTurnEnter);
     add("playerTurn", [this] { PlayerTurnEnter(); });
     add("checkMaxCard", CheckMaxCardEnter, [] { SetUndoInteractable(true); });
-    add("cancel", undo, [] { Table().SetCancelBtnState(true, false); });
+    add("cancel", undo, CancelExit);
     add("reShuffle", [this] { ReShuffleEnter(); });
 }
 

@@ -1,5 +1,6 @@
 #include "core/flow/LobbyModule.h"
 
+#include "ai/adapters/LibraryHost.h"
 #include "core/flow/GameFSM.h"
 #include "core/rules/GameConst.h"
 #include "core/rules/GameData.h"
@@ -98,6 +99,7 @@ void LobbyModule::GameInit() {
     RoundInfoList::GetInstance().LoadRoundInfo();
     SpriteManger::Init();
     AIStrategy::Init(isNewUser);
+    library_host::Init();
     ColorManager::InitColorList();
     TaskInfoManager::Instance()->InitTaskInfo();
 }

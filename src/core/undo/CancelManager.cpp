@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ai/adapters/LibraryHost.h"
 #include "ai/simple/SimpleAI.h"
 #include "core/cards/CardController.h"
 #include "core/cards/CardPile.h"
@@ -167,6 +168,7 @@ void CancelManager::LoadPlayerMove() {
         GameFSM::Instance()->isReShuffle = true;
     } else {
         LoadLastGameState();
+        library_host::StartRound();
     }
 }
 

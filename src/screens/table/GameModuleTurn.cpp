@@ -1,4 +1,5 @@
 // The user's turn: which cards look playable, and playing one.
+#include "ai/adapters/LibraryHost.h"
 #include "screens/table/GameModule.h"
 
 #include <algorithm>
@@ -100,6 +101,7 @@ void GameModule::RecordPlay(CardHandle card) {
     const int voidSuit = showsOut ? SuitValue(game.GetCurTurnCardSuit()) : kNoSuit;
     if (showsOut && AIStrategy::Get().isNewAIUser) GameConst::Get().playerCardStateList[kUserSeat][voidSuit] = false;
     NewAICardSuitInfo::Instance()->UpdateCardSuitInfo(kUserSeat, voidSuit);
+    library_host::DropCard(kUserSeat, *card);
     game.cardsInDropPool.push_back(card);
 }
 
