@@ -19,11 +19,6 @@ class Inverter : public Decorator {
 };
 REGISTER_TASK(Inverter);
 
-// Makes a step of a sequence optional.
-class ReturnSuccess : public Decorator {
-    TaskStatus Decorate(TaskStatus /*status*/) override { return TaskStatus::Success; }
-};
-REGISTER_TASK(ReturnSuccess);
 
 }  // namespace
 
