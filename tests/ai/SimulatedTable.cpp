@@ -61,7 +61,8 @@ void SimulatedTable::StartRound() const {
     if (!AIManager::IsActive()) return;
     rule_ai::Hands hands;
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        for (const Card card : view.seats[seat].hand) hands[IndexToPlayer(seat)].push_back(std::make_shared<CardInfo>(card));
+        for (const Card card : view.seats[seat].hand)
+            hands[IndexToPlayer(seat)].push_back(std::make_shared<CardInfo>(card));
     }
     AIManager::Instance()->StartRound(std::move(hands));
 }
@@ -151,7 +152,8 @@ Contestant Contestant::Trees() {
 SeatResults PlayRound(SimulatedTable& table, const Contestant& even, const Contestant& odd) {
     TableView& view = table.view;
     const auto inTurn = [&]() -> const Contestant& { return view.seat % 2 == 0 ? even : odd; };
-    for (int bids = 0; bids < kSeatCount; ++bids, view.seat = view.NextSeat()) view.seats[view.seat].bid = inTurn().bid(view);
+    for (int bids = 0; bids < kSeatCount; ++bids, view.seat = view.NextSeat())
+        view.seats[view.seat].bid = inTurn().bid(view);
 
     while (view.turnsCount < kTricksPerRound) {
         const std::optional<Card> card = inTurn().play(view);

@@ -19,7 +19,8 @@ namespace {
 CardPtr Ask(int seat) {
     // The library keeps the receiver after the step.
     const auto answer = std::make_shared<CardPtr>();
-    Guarded([&] { AIManager::Instance()->Step(IndexToPlayer(seat), [answer](const CardPtr& card) { *answer = card; }); });
+    Guarded(
+        [&] { AIManager::Instance()->Step(IndexToPlayer(seat), [answer](const CardPtr& card) { *answer = card; }); });
     return *answer;
 }
 

@@ -60,14 +60,10 @@ constexpr Player Pre(Player player) {
 
 constexpr Player OtherPlayer(Player self, OtherPlayerType otherType) {
     switch (otherType) {
-        case OtherPlayerType::Up:
-            return Pre(self);
-        case OtherPlayerType::Down:
-            return Next(self);
-        case OtherPlayerType::Partner:
-            return Opposite(self);
-        default:
-            return self;
+        case OtherPlayerType::Up: return Pre(self);
+        case OtherPlayerType::Down: return Next(self);
+        case OtherPlayerType::Partner: return Opposite(self);
+        default: return self;
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/GameHooks.h"
-#include "services/experiments/AIStrategy.h"
 #include "ai/adapters/LibraryHost.h"
 #include "ai/simple/BidEstimate.h"
 #include "ai/simple/PlayTables.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "framework/diagnostics/TestObj.h"
 #include "screens/table/GameModule.h"
+#include "screens/tutorial/GuideManager.h"
+#include "services/experiments/AIStrategy.h"
 #include "services/experiments/BannerStrategy.h"
 
 namespace spades {
@@ -75,7 +75,7 @@ void SimpleAI::SetPartner() {
 }
 
 void SimpleAI::CallBid() {
-    if (AIStrategy::Get().isNewAIUser && !GameHooks::Get().isTutorialRunning()) {
+    if (AIStrategy::Get().isNewAIUser && !GuideManager::Get().shouldShowPlayGuide) {
         playerInfo->bidNumber = library_host::BidSuggest(playerInfo->playerID);
         return;
     }

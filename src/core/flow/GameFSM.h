@@ -48,9 +48,6 @@ public:
     // Empty before the machine has started.
     std::string StateName() const;
 
-    // The rule-based AI's number for a seat.
-    static constexpr int IndexToPlayer(int index) { return index == 0 ? 3 : index == 1 ? 0 : index == 2 ? 1 : 2; }
-
 protected:
     void OnCreate() override;
     void OnStart() override;

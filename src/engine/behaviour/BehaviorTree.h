@@ -31,7 +31,8 @@ public:
 
     // Empty without one.
     const std::string& Asset() const { return asset_; }
-    // Stops the tree and makes its tasks and variables anew. Throws AssetError, leaving no tree. Not from its own tasks.
+    // Stops the tree and makes its tasks and variables anew. Throws AssetError, leaving no tree. Not from its own
+    // tasks.
     void SetAsset(const std::string& path);
 
     // Lets the tree take ticks.

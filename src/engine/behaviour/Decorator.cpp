@@ -19,7 +19,6 @@ class Inverter : public Decorator {
 };
 REGISTER_TASK(Inverter);
 
-
 }  // namespace
 
 }  // namespace engine

@@ -55,6 +55,6 @@ bool RegisterTask(std::string_view name, TaskFactory factory);
 }  // namespace engine
 
 // Lets tree assets name the class. Write it once, in a .cpp file, inside the class's namespace.
-#define REGISTER_TASK(Class)                                                        \
-    [[maybe_unused]] static const bool kRegistered##Class = ::engine::RegisterTask( \
-        #Class, []() -> std::unique_ptr<::engine::Task> { return std::make_unique<Class>(); })
+#define REGISTER_TASK(Class)                                \
+    [[maybe_unused]] static const bool kRegistered##Class = \
+        ::engine::RegisterTask(#Class, []() -> std::unique_ptr<::engine::Task> { return std::make_unique<Class>(); })

@@ -28,7 +28,8 @@ TEST_F(AIManagerTest, BidsByTheHandsWinners) {
                 if (!table->view.Me().hand.Contains(CardAt(index))) table->view.seats[1].hand.Add(CardAt(index));
             }
             table->StartRound();
-            EXPECT_EQ(AIManager::Instance()->BidSuggest(rule_ai::Player::Player), IsTeamMode(mode) ? inTeam : alone) << hand;
+            EXPECT_EQ(AIManager::Instance()->BidSuggest(rule_ai::Player::Player), IsTeamMode(mode) ? inTeam : alone)
+                << hand;
         }
     }
 }

@@ -44,7 +44,8 @@ TEST_F(NodesTest, ConditionsTellTwoPositionsApart) {
         // The king on the table still splits the ace from the queen.
         {"<CheckKingClassCardNotEnough/>", {{"s14 s12"}, "s13", {2}}, {{"s14 s12"}, "s2", {2}}},
         {"<IsKingClassOverNeed/>", {{"s14", "", "s13"}, "", {2, 3, 2}, {2}}, {{"s14", "s13"}, "", {2, 3, 2}, {2}}},
-        {"<CheckTeamKingClassCardNotEnough/>", {{"s14 h2 h3", "", "s13"}, "", {1, 3, 1}},
+        {"<CheckTeamKingClassCardNotEnough/>",
+         {{"s14 h2 h3", "", "s13"}, "", {1, 3, 1}},
          {{"s14 h2 h3 h4", "", "s13"}, "", {1, 3, 1}}},
         {"<HasBiggerThanTrick/>", {{"", "", "s2 c2"}, "h10"}, {{"", "", "s2 h2"}, "h10"}},
         {R"(<HasSameSuitOfTrick needSame="false"/>)", {{"c2"}, "h10"}, {{"h2"}, "h10"}},
@@ -119,7 +120,9 @@ TEST_F(NodesTest, FiltersAndSpiesNarrowTheView) {
         {"<TeamRestSpades/>", {{"s14 h2", "s13"}}, ""},
 
         {"<LessThanSpied><OtherPlayerFirstClassCard/></LessThanSpied>", {{"s2 h5 c14", "s3", "", "h14 c2"}}, "h5"},
-        {R"(<BiggerThanSpied><SpyMaxCard spyType="Down"/></BiggerThanSpied>)", {{"h5 h13 c2", "h3 h9 c14"}, "h2"}, "h13 c2"},
+        {R"(<BiggerThanSpied><SpyMaxCard spyType="Down"/></BiggerThanSpied>)",
+         {{"h5 h13 c2", "h3 h9 c14"}, "h2"},
+         "h13 c2"},
         {R"(<LessThanSpied><SpyMinCard spyType="Down"/></LessThanSpied>)", {{"h5 h13", "h9 h14"}, "h2"}, "h5"},
         {"<UseSpiedSuit><SpyBlankSuit/></UseSpiedSuit>", {{"h5 c5", "", "", "h9"}}, "c5"},
         {"<UseSpiedSuit><SpyBlankSuit/></UseSpiedSuit>", {{"h5", "", "", "s2 h2 c2 d2"}}, ""},
@@ -145,8 +148,9 @@ TEST_F(NodesTest, KnownVoidsAreAvoidedWhileThereIsAChoice) {
 
 TEST_F(NodesTest, ANodeThatLacksItsInputFailsAndChangesNothing) {
     Set({{"h2 h3"}});
-    for (const char* node : {"<TrickBiggestNeighbour/>", "<UseSpiedSuit><LegalSuit/></UseSpiedSuit>",
-                             "<LessThanSpied><LegalSuit/></LessThanSpied>", "<BiggerThanSpied><SpyMaxCard/></BiggerThanSpied>"}) {
+    for (const char* node :
+         {"<TrickBiggestNeighbour/>", "<UseSpiedSuit><LegalSuit/></UseSpiedSuit>",
+          "<LessThanSpied><LegalSuit/></LessThanSpied>", "<BiggerThanSpied><SpyMaxCard/></BiggerThanSpied>"}) {
         EXPECT_FALSE(Run(node)) << node;
         EXPECT_EQ(Available(), "h2 h3") << node;
     }
@@ -168,7 +172,8 @@ TEST_F(NodesTest, TheLeafFailsWithoutACardEvenAfterItChoseOne) {
 
 TEST_F(NodesTest, SubTreesGetOnlyThePassedVariablesAndShareTheirRunners) {
     assets.Write("Inner.xml", "<BehaviorTree><UseSpiedSuit><LegalSuit/></UseSpiedSuit></BehaviorTree>");
-    assets.Write("Outer.xml", R"(<BehaviorTree><SubBehaviorExecutor subBehavior="Inner" passArgs="SpiedSuits"/></BehaviorTree>)");
+    assets.Write("Outer.xml",
+                 R"(<BehaviorTree><SubBehaviorExecutor subBehavior="Inner" passArgs="SpiedSuits"/></BehaviorTree>)");
     Set({{"h5 c5", "", "", "h9"}});
     EXPECT_FALSE(Run(R"(<SpyBlankSuit/><SubBehaviorExecutor subBehavior="Outer"/>)"));
     EXPECT_TRUE(Run(R"(<SpyBlankSuit/><SubBehaviorExecutor subBehavior="Outer" passArgs="Unknown SpiedSuits"/>)"));

@@ -66,7 +66,8 @@ class CheckMustLose : public BaseCheck {
 
     bool Holds() override {
         const Player seat = Acting();
-        const int score = IsTeamGame() ? Score().TeamTotalScore(DealerExtensions::Team(seat)) : Score().TotalScore(seat);
+        const int score =
+            IsTeamGame() ? Score().TeamTotalScore(DealerExtensions::Team(seat)) : Score().TotalScore(seat);
         const int bags = Score().TotalBags(seat);
         const int penalty = Game().PenaltyBags() == 0 ? 0 : kPointsPerPenalty * (bags / Game().PenaltyBags());
         const int nilLoss = BrokeNil(seat) || (IsTeamGame() && BrokeNil(Partner())) ? Game().NilBouns() : 0;

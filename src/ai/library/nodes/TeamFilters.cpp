@@ -60,7 +60,8 @@ REGISTER_TASK(TeamEachMinSuit);
 // The suits that are shortest in both hands together.
 class TeamTotalMinSuit : public TeamMinSuit {
     TaskStatus OnUpdate() override {
-        for (const Suit suit : kSuits) Weigh(suit, Cards().GetAvailableNums(suit) + PartnerCards().GetAvailableNums(suit));
+        for (const Suit suit : kSuits)
+            Weigh(suit, Cards().GetAvailableNums(suit) + PartnerCards().GetAvailableNums(suit));
         KeepShortest();
         LogViews(Cards().GetAvailableNums());
         return SuccessIfAvailable();
@@ -81,7 +82,8 @@ class TeamFirstClassSuit : public BaseTeamFilter {
         PartnerCards().SelectFirstClass(withOnBoard_);
         Cards().SelectFirstClass(withOnBoard_);
         for (const Suit suit : kSuits) {
-            if (!Keeps(Cards().HasAvailable(suit), PartnerCards().HasAvailable(suit))) Cards().SetSuitAvailable(suit, false);
+            if (!Keeps(Cards().HasAvailable(suit), PartnerCards().HasAvailable(suit)))
+                Cards().SetSuitAvailable(suit, false);
         }
         LogView();
     }

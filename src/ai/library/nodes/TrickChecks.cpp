@@ -96,7 +96,8 @@ class TrickBiggestRankCompare : public WinnerCheck {
 };
 REGISTER_TASK(TrickBiggestRankCompare);
 
-// A side card is winning, and every spade of its rank or higher that is still in a hand is one of the team's top spades.
+// A side card is winning, and every spade of its rank or higher that is still in a hand is one of the team's top
+// spades.
 class IsTrickBiggestTeamKingClass : public WinnerCheck {
     bool HoldsFor(const ICard& winning) override {
         if (winning.GetRealCardSuit() == Suit::SPADES) return false;
