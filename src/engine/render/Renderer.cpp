@@ -68,7 +68,7 @@ Vec2 Renderer::ToPicturePixels(Vec2 windowPoint) const {
     return windowPoint * pixelsPerPoint_ - area_.Min();
 }
 
-bool Renderer::Present() {
+bool Renderer::Prepare() {
     if (!hasWindow_ || (shownRevision_ == scene::Revision() && !drawList_->HasDrafts())) return false;
     drawList_->Build(DrawList::Quality::Live);
     if (!shownRevision_) {
@@ -76,9 +76,12 @@ bool Renderer::Present() {
         PerRun<RasterWorkers>().AwaitAll();
         drawList_->Build(DrawList::Quality::Live);
     }
+    return true;
+}
+
+void Renderer::Show() {
     device_->Show(drawList_->Result(), area_);
     shownRevision_ = scene::Revision();
-    return true;
 }
 
 void Renderer::Invalidate() {

@@ -43,8 +43,9 @@ public:
     // From the coordinates of SDL's mouse events to the Screen's pixels; the side bars lie outside the Screen.
     Vec2 ToPicturePixels(Vec2 windowPoint) const;
 
-    // Draws and shows the scene unless the window shows it already, and tells whether it did.
-    bool Present();
+    // Builds the draw list unless the window shows the scene already, and tells whether there is something to Show.
+    bool Prepare();
+    void Show();
     // The window lost what it showed (it was uncovered), so that the next Present draws.
     void Invalidate();
     // The graphics device lost its textures.

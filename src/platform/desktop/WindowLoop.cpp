@@ -100,7 +100,18 @@ bool WindowLoop::RunFrame() {
     AudioOutput::Update();
     Platform::Get().vibrator->Update();
     const bool minimised = (SDL_GetWindowFlags(renderer.Window()) & SDL_WINDOW_MINIMIZED) != 0;
-    if (!minimised && renderer.Present()) lastActivity_ = now;
+    auto lap = [last = now]() mutable {
+        const Clock::time_point start = std::exchange(last, Clock::now());
+        return std::chrono::duration<double>(last - start).count();
+    };
+    cost_.update = lap();
+    cost_.drawn = !minimised && renderer.Prepare();
+    cost_.drawList = lap();
+    if (cost_.drawn) {
+        renderer.Show();
+        lastActivity_ = now;
+    }
+    cost_.display = lap();
 
     Wait();
     return !Application::WantsToQuit();

@@ -12,6 +12,15 @@ public:
     // One frame and the wait after it. False once the window is closed or the application wants to quit.
     bool RunFrame();
 
+    // Where the last frame's time went, in seconds.
+    struct FrameCost {
+        double update = 0;
+        double drawList = 0;
+        double display = 0;  // the graphics driver's share, waiting for the screen included
+        bool drawn = false;
+    };
+    const FrameCost& LastFrame() const { return cost_; }
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -21,6 +30,7 @@ private:
     Clock::time_point frameStart_ = Clock::now();
     Clock::time_point nextFrame_ = frameStart_;
     Clock::time_point lastActivity_ = frameStart_;
+    FrameCost cost_;
     bool closed_ = false;
 };
 

@@ -1,0 +1,26 @@
+#include "app/WindowedGame.h"
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "platform/desktop/Desktop.h"
+
+namespace spades {
+
+using namespace engine;
+
+WindowedGame::WindowedGame(const Options& options) : run_(options) {
+    WindowOptions window{.title = "Spades", .fitToDisplay = !options.size};
+    if (options.size) {
+        window.width = options.size->width;
+        window.height = options.size->height;
+    }
+    PerRun<Renderer>().OpenWindow(window);
+    PerRun<Renderer>().SetIcon(Sprite::Load("art/brand/icon").ToPicture());
+    AudioOutput::Open();
+    platform::InstallDesktop(platform::Platform::Get());
+    GameRun::Boot();
+    loop_.emplace();
+}
+
+}  // namespace spades

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Every speed measurement: a bare window and the game under Xvfb at 540x960, then the benchmarks. Run ./check first.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/../.."
+cmake --build --preset release --target spades-bare-window spades-speed spades-bench >&2
+
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+# The first bare window warms the disk cache for both.
+xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+    build/spades-bare-window >/dev/null
+    LAUNCHED=$(date +%s%N) build/spades-bare-window
+    LAUNCHED=$(date +%s%N) build/spades-speed --size 540x960 --data-dir "$0"' "$data"
+build/spades-bench "$@"
