@@ -14,9 +14,9 @@
 #include "core/rules/GameConstThisGame.h"
 #include "core/rules/GameController.h"
 #include "engine/ui/Text.h"
+#include "framework/GameHooks.h"
 #include "framework/diagnostics/TestObj.h"
 #include "screens/table/GameModule.h"
-#include "screens/tutorial/GuideManager.h"
 #include "services/experiments/AIStrategy.h"
 #include "services/experiments/BannerStrategy.h"
 
@@ -75,7 +75,7 @@ void SimpleAI::SetPartner() {
 }
 
 void SimpleAI::CallBid() {
-    if (AIStrategy::Get().isNewAIUser && !GuideManager::Get().shouldShowPlayGuide) {
+    if (AIStrategy::Get().isNewAIUser && !GameHooks::Get().isTutorialRunning()) {
         playerInfo->bidNumber = library_host::BidSuggest(playerInfo->playerID);
         return;
     }
