@@ -43,6 +43,7 @@ GameRun::GameRun(const Options& options) : dataFolder_(options.dataFolder) {
     RunOptions() = options;
     resources::AddFolder(assets);
     Application::SetDataFolder(dataFolder_.Path());
+    files::Recover();
     SeedRandom(options.seed ? *options.seed : FreshSeed());
     platform::Platform& platform = platform::Platform::Get();
     platform.applicationVersion = ApplicationVersion();

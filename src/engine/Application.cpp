@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
@@ -22,6 +23,7 @@ struct Run {
 }  // namespace
 
 void Application::RunFrame(float realSeconds) {
+    const files::Transaction saveTogether;
     Time::BeginFrame(realSeconds);
     scene::FinishPendingLoad();
     Input::Dispatch();

@@ -34,6 +34,21 @@ void Remove(const std::filesystem::path& file);
 // Renames an unreadable file to NAME.bad, so that the defaults which replace it destroy nothing.
 void SetAside(const std::filesystem::path& file);
 
+// While one exists, what is replaced or removed directly in the data folder takes effect only at its end, and then all
+// together or, if the process dies first, not at all. Read and Exists see the changes at once. Each frame is one, so
+// that files which belong together, such as a reward and the mark that it was paid, never disagree.
+class Transaction {
+public:
+    Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+};
+// Carries out the changes so far, for a file that another program is about to read.
+void Commit();
+// Completes a commit that was cut short. Call it before the data folder is read.
+void Recover();
+
 // Runs that need not survive a power cut, such as tests, can do without waiting for the disk.
 void SetSyncEnabled(bool enabled);
 

@@ -28,6 +28,7 @@ std::filesystem::path AndroidUtils::ScreenCapture(const std::string& saveName) {
     const std::filesystem::path& external = Platform::Get().externalFilesFolder;
     const std::filesystem::path file = (external.empty() ? Application::DataFolder() : external) / saveName;
     files::Replace(file, CaptureScreen().EncodeJpeg());
+    files::Commit();
     return file;
 }
 
