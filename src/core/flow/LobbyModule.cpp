@@ -20,6 +20,8 @@
 #include "framework/timing/TimeUtility.h"
 #include "framework/ui/UIManager.h"
 #include "platform/Platform.h"
+#include "progression/goals/AchievementManager.h"
+#include "progression/goals/DailyTaskManager.h"
 #include "progression/goals/TaskInfoManager.h"
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
@@ -102,6 +104,8 @@ void LobbyModule::GameInit() {
     library_host::Init();
     ColorManager::InitColorList();
     TaskInfoManager::Instance()->InitTaskInfo();
+    DailyTaskManager::Instance()->InitDailyTaskInfo(isNewDay);
+    AchievementManager::Instance()->InitAchievementInfo();
 }
 
 void LobbyModule::SetInvariantCulture(bool isNewUser) {

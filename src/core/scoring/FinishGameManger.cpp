@@ -15,6 +15,8 @@
 #include "framework/diagnostics/TestSettings.h"
 #include "framework/ui/SystemDefine.h"
 #include "framework/ui/UIViewController.h"
+#include "progression/goals/AchievementManager.h"
+#include "progression/goals/DailyTaskManager.h"
 #include "progression/goals/TaskInfoManager.h"
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
@@ -166,6 +168,8 @@ void FinishGameManger::CountRoundOnce() {
     const auto tasks = TaskInfoManager::Instance();
     tasks->OnGameEnd();
     if (!GameData::HasCountRound()) {
+        DailyTaskManager::Instance()->UpdateAllTaskProgress();
+        AchievementManager::Instance()->UpdateAllAchievement();
         PlayerRank::RankSave();
         GameData::SetHasCountRound(true);
     }

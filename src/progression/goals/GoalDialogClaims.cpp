@@ -124,6 +124,7 @@ Routine GoalDialog::ClaimAllDailyTaskAnime(std::vector<DailyTaskBean*> animeList
         const Tween scroll = tween::MoveAnchoredY(FindWidget("DailyContent#"), DailyScrollTo(*task), 0.3f);
         if (skipAutoAnim_) scroll.Complete();
         co_await WaitForSecondsOrSkip(0.5f);
+        FlyDailyReward(*task);
         co_await ClaimOneDailyTaskAnime(task);
         co_await WaitForSecondsOrSkip(0.2f);
     }
@@ -159,6 +160,7 @@ void GoalDialog::OnClaimCardFaceBtnClick(DailyTaskBean& item) {
 
 Routine GoalDialog::ClaimCardFaceAnime(DailyTaskBean* dailyBean) {
     AdmitInput(false);
+    FlyDailyReward(*dailyBean);
     co_await ClaimOneDailyTaskAnime(dailyBean);
     UIManager::GetInstance().LoadModule("UnlockCardFaceModule", CanvasType::UICanvas);
     AdmitInput(true);

@@ -18,6 +18,7 @@
 #include "framework/diagnostics/TestObj.h"
 #include "framework/l10n/LanguageService.h"
 #include "screens/table/TableLayout.h"
+#include "progression/goals/AchievementManager.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
 #include "services/experiments/UndoStrategy.h"
@@ -212,7 +213,7 @@ void GameModule::SetExpInfo() {
 }
 
 void GameModule::UpdateCompleteState() {
-    const int count = 0;
+    const int count = AchievementManager::Instance()->GetCompleteCount();
     FindWidget("RedPoint#")->SetActive(count > 0);
     FindWidget("CompleteCount#")->Text().Set(count);
 }

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/JsonRecord.h"
+#include "progression/goals/AchievementManager.h"
+#include "progression/goals/DailyTaskManager.h"
+#include "progression/profile/PlayerRank.h"
+#include "support/TableTest.h"
+
+namespace spades {
+namespace {
+
+using testing::ElementsAre;
+
+class GoalsTest : public test::TableTest {
+protected:
+    static std::vector<DailyTaskBean>& Tasks() { return DailyTaskManager::Instance()->curTaskInfo.dailyBeanList; }
+
+    void StoreExp(int exp) const {
+        EditPrefs([&] {
+            PlayerRank::Get().nowExp = exp;
+            PlayerRank::Get().lelvel = LevelOf(exp);
+            PlayerRank::RankSave();
+        });
+    }
+
+    void StoreCompleteAchievements(std::initializer_list<int> ids) const {
+        AchievementInfo info;
+        info.InitAllAchievementItem();
+        for (const int id : ids) info.achievementList[id - 1].curProgress = info.achievementList[id - 1].GetTarget();
+        info.achievementList[3].curProgress = std::max(info.achievementList[3].curProgress, 6);
+        data.Write("AchievementInfo.json", WriteJson(info));
+    }
+
+    void OpenGoals() {
+        AwaitBidBoard();
+        Tap("GoalBtn#");
+        AwaitTappable("GoalDialog/CloseBtn#");
+    }
+
+    static std::string Row(int index) { return Find("AchievementContent#")->Child(index)->Name(); }
+};
+
+TEST_F(GoalsTest, AchievementsAreClaimedOneAndAllWithLevelUpsThatLast) {
+    StoreExp(117);
+    StoreCompleteAchievements({2, 5, 6, 7, 8, 9, 10, 14, 18});
+    StartGame();
+    OpenGoals();
+    EXPECT_EQ(TextOf("GoalBtn#/CompleteCount#"), "9");
+    EXPECT_EQ(TextOf("RewardText#"), "265");
+    EXPECT_THAT(Row(0), testing::StartsWith("Play10Diamonds"));
+    EXPECT_THAT(Row(9), testing::StartsWith("Play10Spades"));
+    EXPECT_THAT(OverflowingTexts(), ElementsAre());
+    StepSeconds(0.5f);
+    Shot("goals-achievements");
+
+    // Neither the back key nor a second tap gets through while a claim runs.
+    const Vec2 claim = AwaitTappable(Row(0) + "/Claim");
+    Game().Tap(claim);
+    Game().Tap(claim);
+    Back();
+    EXPECT_EQ(PlayerRank::Get().nowExp, 132);
+    AwaitTappable("GoalDialog/CloseBtn#");
+    EXPECT_THAT(BackStack(), ElementsAre("GoalDialog"));
+    EXPECT_EQ(TextOf("ExpText#"), "15/65");
+    EXPECT_EQ(TextOf(Row(0) + "/Progress"), "10 / 30");
+    EXPECT_FALSE(IsTappable(Row(0) + "/Claim"));
+
+    Tap("ClaimAllBtn#");
+    StepSeconds(0.5f);
+    Shot("goals-claim-all");
+    std::vector<std::string> levels;
+    RunUntil([&] {
+        if (levels.empty() || levels.back() != TextOf("GoalDialog/LevelText#")) levels.push_back(TextOf("GoalDialog/LevelText#"));
+        return IsTappable("GoalDialog/CloseBtn#");
+    });
+    EXPECT_THAT(levels, ElementsAre("LV. 6", "LV. 7", "LV. 8"));
+    EXPECT_EQ(TextOf("ExpText#"), "15/125");
+    EXPECT_EQ(TextOf("BidNil1Times_1 : 7, 25/Description"), "Bid Nil 3 times");
+    EXPECT_FALSE(IsTappable("ClaimAllBtn#"));
+    EXPECT_FALSE(IsShown("RedPoint#"));
+    Shot("goals-claimed");
+
+    Back();
+    AwaitGone("GoalDialog");
+    RestartAfterKill();
+    EXPECT_EQ(PlayerRank::Get().nowExp, 382);
+    EXPECT_EQ(AchievementManager::Instance()->GetCompleteCount(), 0);
+}
+
+TEST_F(GoalsTest, TheCountdownStartsAgainAtMidnightAndTheTasksChangeAtTheNextStart) {
+    options.clock = *ParseDate("2027-01-31 23:59:30", "%Y-%m-%d %H:%M:%S");
+    StartGame();
+    Tasks()[0].curProgress = 1;
+    DailyTaskManager::Instance()->SaveDailyTask();
+    const std::vector<DailyTaskBean> today = Tasks();
+    Restart();
+    OpenGoals();
+    Tap("DailyTaskBtn#");
+    EXPECT_THAT(TextOf("DailyTimeLeftText#"), testing::StartsWith("00:00:"));
+    StepSeconds(31);
+    EXPECT_THAT(TextOf("DailyTimeLeftText#"), testing::StartsWith("23:59:"));
+    EXPECT_EQ(Tasks(), today);
+    EXPECT_THAT(OverflowingTexts(), ElementsAre());
+    Shot("goals-daily");
+
+    options.clock = Time::Now();
+    Restart();
+    EXPECT_EQ(Tasks().at(0).curProgress, 0);
+}
+
+}  // namespace
+}  // namespace spades
