@@ -66,14 +66,13 @@ TEST_F(GoalsTest, AchievementsAreClaimedOneAndAllWithLevelUpsThatLast) {
     EXPECT_FALSE(IsTappable(Row(0) + "/Claim"));
 
     Tap("ClaimAllBtn#");
-    StepSeconds(0.5f);
-    Shot("goals-claim-all");
     std::vector<std::string> levels;
     RunUntil([&] {
-        if (levels.empty() || levels.back() != TextOf("GoalDialog/LevelText#")) levels.push_back(TextOf("GoalDialog/LevelText#"));
+        if (levels.empty() || levels.back() != TextOf("GoalDialog/LevelText#"))
+            levels.push_back(TextOf("GoalDialog/LevelText#"));
         return IsTappable("GoalDialog/CloseBtn#");
     });
-    EXPECT_THAT(levels, ElementsAre("LV. 6", "LV. 7", "LV. 8"));
+    EXPECT_THAT(levels, ElementsAre("LV. 5", "LV. 6", "LV. 7", "LV. 8"));
     EXPECT_EQ(TextOf("ExpText#"), "15/125");
     EXPECT_EQ(TextOf("BidNil1Times_1 : 7, 25/Description"), "Bid Nil 3 times");
     EXPECT_FALSE(IsTappable("ClaimAllBtn#"));

@@ -31,12 +31,14 @@ TweenSequence CountUp(Handle<Text> text, int from, int change, int steps, float 
 
 }  // namespace
 
-TweenSequence TextAnime::ExpTextChangeAnime(Handle<Text> animeText, int curExp, int addExp, int maxExp, float animeTime) {
+TweenSequence TextAnime::ExpTextChangeAnime(Handle<Text> animeText, int curExp, int addExp, int maxExp,
+                                            float animeTime) {
     return CountUp(animeText, curExp, addExp, kSteps, animeTime,
                    [maxExp](int value) { return Format("{0}/{1}", value, maxExp); });
 }
 
-TweenSequence TextAnime::TextChangeAnime(Handle<Text> animeText, int curPoint, int addPoint, int changeCount, float stepTime) {
+TweenSequence TextAnime::TextChangeAnime(Handle<Text> animeText, int curPoint, int addPoint, int changeCount,
+                                         float stepTime) {
     return CountUp(animeText, curPoint, addPoint, changeCount, stepTime * static_cast<float>(changeCount),
                    [](int value) { return std::to_string(value); });
 }

@@ -15,7 +15,8 @@ namespace spades {
 // count ends, it leaves the exact sum.
 struct TextAnime {
     // "35/90".
-    static TweenSequence ExpTextChangeAnime(Handle<Text> animeText, int curExp, int addExp, int maxExp, float animeTime);
+    static TweenSequence ExpTextChangeAnime(Handle<Text> animeText, int curExp, int addExp, int maxExp,
+                                            float animeTime);
     static TweenSequence TextChangeAnime(Handle<Text> animeText, int curPoint, int addPoint, int changeCount,
                                          float stepTime = 0.1f);
     // With the sign, over half a second.

@@ -52,7 +52,8 @@ void AchievementItem::ShowPhase() {
     const GoalRule& rule = *RuleOf(bean.taskType);
     // A description that begins in the singular has a second text for the later phases.
     const std::string key = Format("{0}{1}", rule.name, rule.target == 1 && bean.phase > 1 ? "_2" : "");
-    ShowTexts(Format(TransferTool::GetStringByKey(key), bean.GetTarget()), bean.GetRewardExp(), bean.curProgress, bean.GetTarget());
+    ShowTexts(Format(TransferTool::GetStringByKey(key), bean.GetTarget()), bean.GetRewardExp(), bean.curProgress,
+              bean.GetTarget());
     claimButton_->SetInteractable(bean.HasComplete());
     claimImage_->SetEnabled(bean.HasComplete());
 }

@@ -140,7 +140,7 @@ void GoalDialog::ShowTab(std::string_view name, std::string_view view, bool sele
 
 void GoalDialog::InitAchievementItem() {
     Node& content = FindWidget("AchievementContent#")->GetNode();
-    for (int index = 0; AchievementBean& bean : AchievementManager::Instance()->curAchievementInfo.achievementList) {
+    for (int index = 0; AchievementBean & bean : AchievementManager::Instance()->curAchievementInfo.achievementList) {
         const Handle<AchievementItem> pooled = AchievementItemPool::Instance()->GetItem(index++);
         Handle<AchievementItem>& row = achievementDic_[&bean];
         if (row) {
@@ -180,7 +180,9 @@ void GoalDialog::ClearDailyDic() {
 
 void GoalDialog::SetDailyPos() {
     const std::vector<DailyTaskBean*>& complete = DailyTaskManager::Instance()->dailyCompleteList;
-    FindWidget("DailyContent#")->GetNode().SetAnchoredPosition({0, complete.empty() ? 0 : DailyScrollTo(*complete.front())});
+    FindWidget("DailyContent#")
+        ->GetNode()
+        .SetAnchoredPosition({0, complete.empty() ? 0 : DailyScrollTo(*complete.front())});
 }
 
 float GoalDialog::DailyScrollTo(const DailyTaskBean& task) const {

@@ -213,10 +213,12 @@ Routine GoalDialog::RaiseExpBar(Standing before, BarPace pace) {
 void GoalDialog::PlayBarStage(ExpInfo from, ExpInfo to, float fillTime, float countTime, tween::Callback onFilled) {
     // A stage that a skip has overtaken must not write its numbers over this one's.
     barStage_.Complete();
-    barStage_ = tween::Sequence(this)
-                    .Then(tween::Fill(FindWidget("ExpLine#")->Image(), to.Fill(), fillTime).OnComplete(std::move(onFilled)))
-                    .With(TextAnime::ExpTextChangeAnime(FindWidget("ExpText#")->Text(), static_cast<int>(from.gained),
-                                                        static_cast<int>(to.gained - from.gained), static_cast<int>(to.size), countTime));
+    barStage_ =
+        tween::Sequence(this)
+            .Then(tween::Fill(FindWidget("ExpLine#")->Image(), to.Fill(), fillTime).OnComplete(std::move(onFilled)))
+            .With(TextAnime::ExpTextChangeAnime(FindWidget("ExpText#")->Text(), static_cast<int>(from.gained),
+                                                static_cast<int>(to.gained - from.gained), static_cast<int>(to.size),
+                                                countTime));
     if (skipAutoAnim_) barStage_.Complete();
 }
 

@@ -27,7 +27,8 @@ protected:
 };
 
 // A round that earns nothing but Complete4Rounds.
-constexpr TaskInfo kDullRound{.TrickCount = 1, .BidNum = 2, .TeamBidNum = 2, .RoundCount = 9, .AllBags = 6, .MissBidThisGame = true};
+constexpr TaskInfo kDullRound{
+    .TrickCount = 1, .BidNum = 2, .TeamBidNum = 2, .RoundCount = 9, .AllBags = 6, .MissBidThisGame = true};
 
 struct RuleCase {
     void (*change)(TaskInfo&);
@@ -101,11 +102,17 @@ TEST(GoalRulesTest, ARoundAdvancesExactlyTheGoalsThatItMeets) {
 }
 
 TEST(GoalRulesTest, TheFeatsOfAGameCountOnlyWhenItIsWon) {
-    const std::map<int, bool TaskInfo::*> feats{
-        {28, &TaskInfo::AllGet100}, {29, &TaskInfo::Lead100Points}, {33, &TaskInfo::Lead130Points}, {34, &TaskInfo::AllGet200},
-        {35, &TaskInfo::HasGetNilThisGame}, {36, &TaskInfo::AIBurstNilThisGame}, {37, &TaskInfo::HasBurstNilThisGame},
-        {38, &TaskInfo::GetBagFineThisGame}, {39, &TaskInfo::PartnerBurstNilThisGame}, {40, &TaskInfo::AIGetBagFineThisGame},
-        {41, &TaskInfo::AINegative}};
+    const std::map<int, bool TaskInfo::*> feats{{28, &TaskInfo::AllGet100},
+                                                {29, &TaskInfo::Lead100Points},
+                                                {33, &TaskInfo::Lead130Points},
+                                                {34, &TaskInfo::AllGet200},
+                                                {35, &TaskInfo::HasGetNilThisGame},
+                                                {36, &TaskInfo::AIBurstNilThisGame},
+                                                {37, &TaskInfo::HasBurstNilThisGame},
+                                                {38, &TaskInfo::GetBagFineThisGame},
+                                                {39, &TaskInfo::PartnerBurstNilThisGame},
+                                                {40, &TaskInfo::AIGetBagFineThisGame},
+                                                {41, &TaskInfo::AINegative}};
     for (const auto& [id, feat] : feats) {
         TaskInfo round = kDullRound;
         round.*feat = round.GameEnd = true;
@@ -160,9 +167,15 @@ TEST_F(GoalManagersTest, OlderAchievementsAreConvertedAndImpossibleOnesRepaired)
     // Type, level, phase, target, reward.
     std::vector<std::array<int, 5>> loaded;
     for (const AchievementBean& bean : Achievements().curAchievementInfo.achievementList) {
-        loaded.push_back({static_cast<int>(bean.taskType), bean.unlockLevel, bean.phase, bean.GetTarget(), bean.GetRewardExp()});
+        loaded.push_back(
+            {static_cast<int>(bean.taskType), bean.unlockLevel, bean.phase, bean.GetTarget(), bean.GetRewardExp()});
     }
-    EXPECT_EQ(loaded, (decltype(loaded){{5, 5, 2, 9, 40}, {8, 5, 3, 18, 60}, {2, 3, 1, 10, 15}, {14, 9, 2, 9, 100}, {1, 2, 2, 24, 10}, {10, 7, 1, 9, 25}}));
+    EXPECT_EQ(loaded, (decltype(loaded){{5, 5, 2, 9, 40},
+                                        {8, 5, 3, 18, 60},
+                                        {2, 3, 1, 10, 15},
+                                        {14, 9, 2, 9, 100},
+                                        {1, 2, 2, 24, 10},
+                                        {10, 7, 1, 9, 25}}));
     EXPECT_THAT(Achievements().completeList, ElementsAre(&Bean(1)));
     EXPECT_TRUE(Bean(1).hasLog);
 }
@@ -214,7 +227,8 @@ TEST_F(GoalManagersTest, ImpossibleTasksAreRepairedAndSoundOnesKept) {
     data.Write("DailyTaskSaveInfo.json", WriteJson(stored));
 
     Daily().InitDailyTaskInfo(false);
-    EXPECT_THAT(Tasks(), ElementsAre(sound[0], sound[1], testing::AnyOf(Task(12), Task(13), Task(14), Task(15)), sound[3]));
+    EXPECT_THAT(Tasks(),
+                ElementsAre(sound[0], sound[1], testing::AnyOf(Task(12), Task(13), Task(14), Task(15)), sound[3]));
     EXPECT_FALSE(Daily().anyTaskComplete());
     EXPECT_EQ(ReadJson<DailyTaskInfo>(data.Read("DailyTaskSaveInfo.json")).dailyBeanList, Tasks());
 }
