@@ -6,6 +6,7 @@
 #include "ai/simple/SimpleAI.h"
 #include "core/rules/GameData.h"
 #include "engine/core/Random.h"
+#include "progression/profile/HeadInfoManger.h"
 
 namespace spades {
 
@@ -45,6 +46,7 @@ void PlayerController::SetAIPartner() {
 }
 
 void PlayerController::InitAiHeadTokenIndex() {
+    aiHeadToken[kUserSeat] = HeadInfoManger::CurItemIndex();
     if (const auto stored = ParseAvatars(GameData::GetString(GameData::AiHeadTokenIndexKey))) {
         std::ranges::copy(*stored, aiHeadToken.begin() + 1);
     } else {
@@ -53,6 +55,7 @@ void PlayerController::InitAiHeadTokenIndex() {
 }
 
 void PlayerController::RandomAiHeadTokenIndex() {
+    aiHeadToken[kUserSeat] = HeadInfoManger::CurItemIndex();
     for (auto avatar = aiHeadToken.begin() + 1; avatar != aiHeadToken.end(); ++avatar) {
         do {
             *avatar = Random().Below(kAvatarCount);

@@ -22,6 +22,7 @@
 #include "framework/timing/DelayManager.h"
 #include "framework/timing/TimerManager.h"
 #include "framework/ui/UIManager.h"
+#include "progression/cosmetics/CollectCardFaceManager.h"
 #include "screens/table/BidModule.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
@@ -178,6 +179,7 @@ void Deal() {
     GameConst::Get().isLeftHandModel ? cards.GiveCardsOrderInHandLeft() : cards.GiveCardsOrderInHandRight();
     AnimationManager::Instance()->TryShowGameBeginAnimation();
     library_host::StartRound();
+    CollectCardFaceManager::Instance()->TryToShowGuideDialog();
 }
 
 }  // namespace

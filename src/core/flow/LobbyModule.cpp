@@ -22,7 +22,9 @@
 #include "platform/Platform.h"
 #include "progression/goals/AchievementManager.h"
 #include "progression/goals/DailyTaskManager.h"
+#include "progression/cosmetics/CollectCardFaceManager.h"
 #include "progression/goals/TaskInfoManager.h"
+#include "progression/profile/HeadInfoManger.h"
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
 #include "services/ads/AILevelAndLuckyStrategy.h"
@@ -98,6 +100,7 @@ void LobbyModule::GameInit() {
     GameConst::LoadSetting();
     PlayerRank::RankLoad();
     PlayerAchievement::GetInstance().LoadData();
+    HeadInfoManger::LoadHeadInfo();
     RoundInfoList::GetInstance().LoadRoundInfo();
     SpriteManger::Init();
     AIStrategy::Init(isNewUser);
@@ -106,6 +109,7 @@ void LobbyModule::GameInit() {
     TaskInfoManager::Instance()->InitTaskInfo();
     DailyTaskManager::Instance()->InitDailyTaskInfo(isNewDay);
     AchievementManager::Instance()->InitAchievementInfo();
+    CollectCardFaceManager::Instance()->InitCollectCardFaceInfo();
 }
 
 void LobbyModule::SetInvariantCulture(bool isNewUser) {

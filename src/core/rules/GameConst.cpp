@@ -84,8 +84,9 @@ void ReadSettings(const XmlElement& root) {
     const bool alternative = GameThemeStrategy::Get().isNewThemeUser;
     const int lastTheme = alternative ? GameConst::kCustomTheme : GameConst::kLastBuiltInTheme;
     settings.gameThemeIndex = std::clamp(root.At(5).AsInt(), 0, lastTheme);
-    settings.cardFaceIndex = root.At(6).AsInt();
-    settings.cardBackIndex = root.At(7).AsInt();
+    const auto knownOrFirst = [](int index, int count) { return index >= 0 && index < count ? index : 0; };
+    settings.cardFaceIndex = knownOrFirst(root.At(6).AsInt(), GameConst::kCardFaceCount);
+    settings.cardBackIndex = knownOrFirst(root.At(7).AsInt(), GameConst::kCardBackCount);
     settings.showSuit = root.At(8).AsBool();
     if (root.children.size() > kBidTipPosition) settings.isBidTip = root.At(kBidTipPosition).AsBool();
 }

@@ -14,6 +14,8 @@ struct GameConst {
     // The face set and the back whose pictures are drawn inset.
     static constexpr int kInsetCardSet = 2;
     static constexpr int kCustomCardBack = 3;
+    static constexpr int kCardFaceCount = 5;
+    static constexpr int kCardBackCount = 8;
     static constexpr float kQuickTimeScale = 3;
 
     static GameConst& Get() { return engine::PerRun<GameConst>(); }

@@ -31,6 +31,7 @@ void ListLayout::Load(const Fields& fields) {
     fields.Read("preferred", preferred_);
     fields.Read("fit", fit_);
     fields.Read("reverse", reverse_);
+    fields.Read("centerLastRow", centerLastRow_);
     fields.Read("ignore", ignored_);
 }
 
@@ -116,7 +117,8 @@ void ListLayout::ArrangeGrid(const std::vector<Node*>& items) {
     const Vec2 origin = FitAround(glm::max(Vec2(columns, rows) * pitch - spacing_, 0.f));
     for (int i = 0; i < count; ++i) {
         const Vec2 size = ItemSize(*items[i]);
-        Place(*items[i], origin + Vec2(i % columns, i / columns) * pitch + (cell - size) / 2.f, size);
+        const float indent = centerLastRow_ && i / columns == rows - 1 ? (rows * columns - count) / 2.f : 0;
+        Place(*items[i], origin + Vec2(i % columns + indent, i / columns) * pitch + (cell - size) / 2.f, size);
     }
 }
 

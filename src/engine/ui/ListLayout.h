@@ -13,7 +13,7 @@ namespace engine {
 // number); align ("center", "left" or "right"); valign ("top", "middle" or "bottom"; a row defaults to "middle");
 // stretch (true: children fill a column's width or a row's height); preferred (true: a text child takes its preferred
 // length along the list); fit (true: the node's own length follows its content); reverse; ignore (children to leave
-// alone).
+// alone); centerLastRow (of a grid).
 class ListLayout : public Layout {
 public:
     void SetSpacing(Vec2 spacing);
@@ -47,6 +47,7 @@ private:
     bool preferred_ = false;
     bool fit_ = false;
     bool reverse_ = false;
+    bool centerLastRow_ = false;
     std::vector<Handle<Node>> ignored_;
 };
 

@@ -10,6 +10,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIViewController.h"
+#include "progression/cosmetics/UnlockCardFaceModule.h"
 #include "progression/goals/AchievementItem.h"
 #include "progression/goals/AchievementManager.h"
 #include "progression/goals/DailyTaskItem.h"
@@ -138,6 +139,7 @@ void GoalDialog::LeaveAfterDailyClaim(std::vector<DailyTaskBean*> claimed) {
         UIManager& screens = UIManager::GetInstance();
         if (awardsFaces) {
             screens.LoadModule("UnlockCardFaceModule", CanvasType::UICanvas, static_cast<int>(claimed.size()));
+            screens.FindModule<UnlockCardFaceModule>("UnlockCardFaceModule")->SetDailyTaskList(claimed);
         } else {
             screens.LoadModule("PointModule", CanvasType::UICanvas);
         }

@@ -17,7 +17,10 @@
 #include "framework/device/SafeAreaManager.h"
 #include "framework/diagnostics/TestObj.h"
 #include "framework/l10n/LanguageService.h"
+#include "framework/storage/VersionManager.h"
 #include "progression/goals/AchievementManager.h"
+#include "progression/cosmetics/CollectCardFaceManager.h"
+#include "progression/profile/HeadInfoManger.h"
 #include "screens/table/TableLayout.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
@@ -90,6 +93,7 @@ void GameModule::OnEnable() {
 }
 
 void GameModule::OnStart() {
+    constexpr int kLastVersionWithoutCollection = 12699;
     player = PlayerController::Seat(kUserSeat);
     ClickInfoBtn();
     FindWidget("SettingBtn#")->Button().onClick.Subscribe(this, [this] { OnSettingBtnClick(); });
@@ -107,7 +111,7 @@ void GameModule::OnStart() {
     }
     SetScoreText();
     SetSandBagText();
-    UpdateHeadImage(PlayerController::GetInstance().aiHeadToken[kUserSeat]);
+    UpdateHeadImage(HeadInfoManger::CurItemIndex());
 
     LanguageService::Instance().ChangeLanguageEvent.Subscribe(this, [this] { OnLanguageChanged(); });
     UpdateCompleteState();
@@ -115,7 +119,9 @@ void GameModule::OnStart() {
     const bool undoByVideo = UndoStrategy::Get().isUnodoADUser;
     FindWidget("Cancel#")->SetActive(!undoByVideo);
     FindWidget("Cancel_AD#")->SetActive(undoByVideo);
-    OnRedPointStateChanged(false);
+    const auto collection = CollectCardFaceManager::Instance();
+    if (VersionManager::FirstLoginVersion() <= kLastVersionWithoutCollection) collection->TryToShowGuideDialog();
+    OnRedPointStateChanged(collection->ShouldShowRedPoint());
 }
 
 void GameModule::AdjustLayout() {
