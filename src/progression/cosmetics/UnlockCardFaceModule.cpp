@@ -211,7 +211,9 @@ void UnlockCardFaceModule::RewardCardFaceCount() {
         })
         .Then(tween::MoveAnchored(collectGroup2_, kTwoCardFaceTargetPosition, kEnterTime).Ease(Ease::OutBack))
         .Wait(kEnterTime)
-        .OnEnd([this] { FlyToSettings({collectGroup1_, collectGroup2_}, kEnterTime).OnEnd([this] { AfterFlight(); }); });
+        .OnEnd([this] {
+            FlyToSettings({collectGroup1_, collectGroup2_}, kEnterTime).OnEnd([this] { AfterFlight(); });
+        });
 }
 
 Tween UnlockCardFaceModule::FlyToSettings(std::initializer_list<Handle<Node>> groups, float seconds) {

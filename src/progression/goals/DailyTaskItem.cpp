@@ -7,6 +7,7 @@
 #include "engine/ui/UIView.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/SpriteManger.h"
+#include "progression/cosmetics/CollectCardFaceManager.h"
 #include "progression/goals/DailyTaskBean.h"
 #include "progression/goals/TransferTool.h"
 
@@ -35,7 +36,9 @@ void DailyTaskItem::SetItem(const DailyTaskBean& task) {
 
 // The set of which the task has won a face, or is going to.
 void DailyTaskItem::ShowCardFaceReward(const DailyTaskBean& task) {
-    const int set = task.hasReward ? task.collectIndex : DailyTaskBean::kNoCardFace;
+    const auto collection = CollectCardFaceManager::Instance();
+    const int running = collection->IsCollecting() ? collection->curCollectIndex() : DailyTaskBean::kNoCardFace;
+    const int set = task.hasReward ? task.collectIndex : running;
     cardFaceRewardObj_->SetActive(set != DailyTaskBean::kNoCardFace);
     if (cardFaceRewardObj_->IsActive()) rewardCardFaceIcon_->SetSprite(SpriteManger::GetCardFaceSprite("s14", set));
 }
