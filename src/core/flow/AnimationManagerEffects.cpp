@@ -111,6 +111,7 @@ void AnimationManager::NilFailedAnime_NewTheme(int seat) {
 void AnimationManager::NilFailedAnime_Normal(int seat) {
     NilFailedEmotion();
     NilFlagAnime(seat);
+    Spawn<NilFinesText>("nilFinesText", Table()->playerWidgetList[seat])->InitAndShowAnime(-NilFine(seat), seat);
     TellOfOpponentsFine(seat);
 }
 

@@ -97,6 +97,7 @@ void FinishGameManger::PlayGameEndAnime() {
     const bool partnerNil = IsTeamMode(Mode()) && ResultOf(kPartnerSeat).MadeNil();
     if (userNil) Table().PlayNilAnime(kUserSeat, partnerNil ? kLeft : kAlone);
     if (partnerNil) Table().PlayNilAnime(kPartnerSeat, userNil ? kRight : kAlone);
+    if (!userNil && !partnerNil) RoundCompleteModule::Open();
 }
 
 GameOutcome FinishGameManger::PreCalculatePoint() {

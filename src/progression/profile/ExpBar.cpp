@@ -1,8 +1,11 @@
 #include "progression/profile/ExpBar.h"
 
 #include "engine/core/Strings.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/profile/PlayerRank.h"
+#include "progression/profile/RankManager.h"
 
 namespace spades {
 

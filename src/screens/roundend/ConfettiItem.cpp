@@ -1,5 +1,10 @@
 #include "screens/roundend/ConfettiItem.h"
 
+#include "engine/core/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Fields.h"
+#include "framework/device/CanvasSize.h"
+
 namespace spades {
 
 REGISTER_COMPONENT(ConfettiItem);

@@ -1,5 +1,10 @@
 #include "screens/roundend/ExpLightFlight.h"
 
+#include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "framework/effects/LerpPointPath.h"
+
 namespace spades {
 
 TweenSequence ExpLightFlight::Play(Handle<Image> light) const {

@@ -1,5 +1,13 @@
 #include "screens/roundend/FireworkItem.h"
 
+#include "engine/core/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "framework/device/CanvasSize.h"
+#include "framework/effects/ColorManager.h"
+#include "framework/effects/LerpPointPath.h"
 #include "screens/roundend/ParticleManager.h"
 
 namespace spades {

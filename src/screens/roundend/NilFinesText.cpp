@@ -1,7 +1,11 @@
 #include "screens/roundend/NilFinesText.h"
 
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "screens/table/GameModule.h"
+#include "services/experiments/BannerStrategy.h"
 
 namespace spades {
 

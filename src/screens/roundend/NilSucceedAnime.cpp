@@ -1,7 +1,15 @@
 #include "screens/roundend/NilSucceedAnime.h"
 
+#include "core/scoring/FinishGameManger.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/sound/SoundManager.h"
+#include "screens/roundend/ParticleManager.h"
+#include "screens/roundend/RoundCompleteModule.h"
+#include "screens/table/GameModule.h"
+#include "services/experiments/BannerStrategy.h"
 
 namespace spades {
 

@@ -1,5 +1,8 @@
 #include "screens/roundend/ParticleManager.h"
 
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Fields.h"
+
 namespace spades {
 
 REGISTER_COMPONENT(ParticleManager);

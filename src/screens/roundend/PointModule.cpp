@@ -1,5 +1,24 @@
 #include "screens/roundend/PointModule.h"
 
+#include "core/flow/AnimationManager.h"
+#include "core/rules/GameConstThisGame.h"
+#include "core/scoring/FinishGameManger.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIView.h"
+#include "framework/l10n/LanguageService.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/timing/DelayManager.h"
+#include "framework/timing/TimerManager.h"
+#include "screens/roundend/ConfettiItem.h"
+#include "screens/roundend/ParticleManager.h"
+#include "services/experiments/BannerStrategy.h"
+#include "services/experiments/ShuffleStrategy.h"
+
 namespace spades {
 
 REGISTER_COMPONENT(PointModule);

@@ -2,6 +2,23 @@
 
 // The score board's timeline. Its steps only lay things out; what must happen in their course is left to callbacks,
 // which a skip runs too.
+#include "core/flow/AnimationManager.h"
+#include "core/rules/GameConstThisGame.h"
+#include "core/rules/GameController.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIView.h"
+#include "framework/device/AndroidVibration.h"
+#include "framework/device/CanvasSize.h"
+#include "framework/sound/SoundManager.h"
+#include "progression/profile/PlayerRank.h"
+#include "progression/profile/RankManager.h"
+#include "screens/roundend/ParticleManager.h"
+#include "screens/table/GameModule.h"
+
 namespace spades {
 
 namespace {

@@ -1,5 +1,26 @@
 #include "screens/roundend/RoundCompleteModule.h"
 
+#include "core/flow/GameFSM.h"
+#include "core/rules/GameConst.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/device/SafeAreaManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/timing/DelayManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIModuleBase.h"
+#include "progression/profile/ExpBar.h"
+#include "progression/profile/RankManager.h"
+#include "screens/roundend/ExpLightFlight.h"
+#include "screens/roundend/FireworkItem.h"
+#include "screens/roundend/ParticleManager.h"
+
 namespace spades {
 
 REGISTER_COMPONENT(RoundCompleteModule);

@@ -3,6 +3,29 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/cards/CardController.h"
+#include "core/cards/PlayerController.h"
+#include "core/flow/GameFSM.h"
+#include "core/rules/GameConstThisGame.h"
+#include "core/rules/GameController.h"
+#include "core/rules/GameData.h"
+#include "core/scoring/FinishGameManger.h"
+#include "core/scoring/RoundInfoList.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/UIModuleBase.h"
+#include "framework/ui/UIViewController.h"
+#include "progression/profile/PlayerAchievement.h"
+#include "progression/profile/PlayerRank.h"
+#include "progression/profile/RankManager.h"
+#include "screens/table/FlyText.h"
+#include "screens/table/GameModule.h"
+#include "services/ads/AILevelAndLuckyStrategy.h"
+#include "services/experiments/BannerStrategy.h"
+
 namespace spades {
 
 namespace {

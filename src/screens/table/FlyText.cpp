@@ -15,8 +15,6 @@ void FlyText::Load(const Fields& fields) {
 
 TweenSequence FlyText::FlyAnime(Handle<Text> fromText, Handle<Text> toText, int point, int step, bool last,
                                 std::function<void()> onComplete) {
-    constexpr float kFinalFromSize = 50;
-    constexpr float kFinalToSize = 70;
     stepText_->Set(AnimationManager::GetNumString(step));
 
     TweenSequence flight = tween::Sequence();

@@ -16,6 +16,10 @@ namespace spades {
 // Fields: stepText.
 class FlyText : public Component {
 public:
+    // The font sizes that a count leaves.
+    static constexpr float kFinalFromSize = 50;
+    static constexpr float kFinalToSize = 70;
+
     // On arrival toText shows `point` and grows, while fromText shrinks.
     TweenSequence FlyAnime(Handle<Text> fromText, Handle<Text> toText, int point, int step, bool last,
                            std::function<void()> onComplete = {});

@@ -21,6 +21,7 @@
 #include "progression/cosmetics/CollectCardFaceManager.h"
 #include "progression/goals/AchievementManager.h"
 #include "progression/profile/HeadInfoManger.h"
+#include "progression/profile/ExpBar.h"
 #include "screens/table/TableLayout.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
@@ -215,7 +216,15 @@ void GameModule::SetGameTable() {
 }
 
 void GameModule::SetExpInfo() {
-    FindWidget("ExpProgressImage#")->Image().SetFill(0);
+    LevelBar().Show();
+}
+
+void GameModule::ShowAddExpAnime() {
+    LevelBar().Animate();
+}
+
+ExpBar GameModule::LevelBar() const {
+    return {FindWidget("ExpProgressImage#")->Image(), FindWidget("LVLText#")->Text(), FindWidget("Percent#")->Text()};
 }
 
 void GameModule::UpdateCompleteState() {

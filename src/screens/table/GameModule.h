@@ -16,6 +16,8 @@ namespace spades {
 
 class CardInstance;
 class PlayerInfo;
+class RankAnime;
+struct ExpBar;
 
 // The game table: seats, score panels and buttons. The game core drives it; it never decides the course of the game.
 // A "side" is a partnership (0 is ours) in the team modes and a seat in Solo.
@@ -175,7 +177,9 @@ protected:
 private:
     void AdjustLayout();
     void SetHead(int seat, int avatar);
-    void ShowExpTexts();
+    ExpBar LevelBar() const;
+    Routine AddStarRoutine(Handle<RankAnime> badge);
+    Routine RemoveStarRoutine(Handle<RankAnime> badge);
 
     void CountScoreTo(int side, int score);
     void ShowNilFlag(int seat, bool visible);

@@ -9,10 +9,13 @@
 
 namespace spades {
 
-void GameModule::PlayNilAnime(int playerId, int /*posId*/) {
+void GameModule::PlayNilAnime(int playerId, int posId) {
     const auto flag = FindWidget("CallNilFlag{0}#", playerId);
     tween::Sequence(flag).Then(tween::Scale(flag, 2.f, 0.4f)).At(0.3f, tween::Fade(flag->MyCanvasGroup(), 0, 0.1f));
     SoundManager::PlaySound(SoundType::NilSucceed_1);
+    const auto badge = Spawn<NilSucceedAnime>("NilSucceedObj", FindWidget("NilSucceedRoot{0}#", playerId));
+    badge->SetPosId(posId);
+    badge->ShowBonusOf(playerId);
 }
 
 void GameModule::PlaySpadeBrokenAnime() {

@@ -13,6 +13,7 @@ namespace spades {
 
 namespace {
 
+constexpr int kLuckyFirstRounds = 4;
 constexpr int kPercentPerLostRound = 5;
 // A step is a tenth of the goal.
 constexpr int kPercentPerStepBehind = 10;
@@ -32,6 +33,7 @@ void AILevelAndLuckyStrategy::Init() {
 }
 
 bool AILevelAndLuckyStrategy::IsDealLuckyCard() {
+    if (PlayerAchievement::GetInstance().GetAllRoundCount() < kLuckyFirstRounds) return true;
     const SideTotals& totals = GameController::GetInstance().totals;
     const auto sides = std::span(totals).first(SideCount(GameConstThisGame::Get().gameMode));
     const int deficit = std::ranges::max(sides, {}, &SideTotal::points).points - sides[0].points;
