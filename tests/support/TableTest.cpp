@@ -14,6 +14,8 @@
 #include "framework/storage/VersionManager.h"
 #include "framework/timing/TimeUtility.h"
 #include "services/experiments/BannerStrategy.h"
+#include "core/rules/GameConstThisGame.h"
+#include "progression/profile/PlayerAchievement.h"
 #include "support/BareTable.h"
 
 namespace test {
@@ -66,6 +68,8 @@ void TableTest::Preset(const TableSetUp& setUp) {
         StoreSettings(setUp);
         Prefs::SetInt(BannerStrategy::BannerStrategy_Key, setUp.newBanner ? kNewBannerGroup : kPlainTableGroup);
         if (setUp.firstSeat) Prefs::SetInt(GameData::curFirstMoveIndexKey, *setUp.firstSeat);
+        PlayerAchievement::GetInstance().Of(setUp.mode).totalRoundsCounts = setUp.roundsPlayed;
+        PlayerAchievement::GetInstance().Save(setUp.mode);
         if (setUp.totals) StoreTotals(setUp.mode, *setUp.totals);
     });
     beforeBoot = [earlier = beforeBoot, newBanner = setUp.newBanner] {
@@ -142,6 +146,42 @@ void TableTest::PlayOutRound() {
 void TableTest::PlayRound(int bid) {
     Bid(bid);
     PlayOutRound();
+}
+
+void TableTest::AwaitScoreBoard() {
+    RunUntil(
+        [this] {
+            if (IsShown("RoundCompleteModule")) {
+                Game().Tap({1, 1});
+            } else if (IsShown("UnlockCardFaceModule")) {
+                Back();
+            }
+            return IsShown("PointModule");
+        },
+        kPatience, "the score board");
+}
+
+void TableTest::CloseScoreBoard() {
+    AwaitScoreBoard();
+    Tap("PointModule/EmptyBtn#");
+    const char* button = GameConstThisGame::IsTeamGame() ? "NextRound#" : "SoloNextRound#";
+    RunUntil(
+        [&] {
+            if (IsShown("RateDialog")) Back();
+            return IsTappable(button);
+        },
+        kPatience, button);
+    Tap(button);
+    AwaitDeal();
+}
+
+int TableTest::PlayGame(int bid) {
+    for (int rounds = 1;; ++rounds) {
+        PlayRound(bid);
+        AwaitScoreBoard();
+        if (Rules().RoundEnd()) return rounds;
+        CloseScoreBoard();
+    }
 }
 
 std::string TableTest::InHand(std::string_view card) {

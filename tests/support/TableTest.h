@@ -24,6 +24,8 @@ struct TableSetUp {
     std::optional<int> firstSeat;
     // The game is in its second round, with these totals by side. Only the last digit of the bags is kept.
     std::optional<spades::SideTotals> totals;
+    // In the mode's statistics. Until there are four, every deal favours the user.
+    int roundsPlayed = 4;
 };
 
 // The whole game with an ordinary player at the table, who bids and plays legal cards through real pointer input.
@@ -56,6 +58,13 @@ protected:
     void PlayOutRound();
     // Bid and PlayOutRound.
     void PlayRound(int bid = 3);
+
+    // After the last trick: taps the overlay away, and whatever else comes before the score board.
+    void AwaitScoreBoard();
+    // AwaitScoreBoard, a tap that skips its animation, and its button; returns in the frame of the next deal.
+    void CloseScoreBoard();
+    // Plays rounds until the score board of the game's last one is open, and gives their number.
+    int PlayGame(int bid = 3);
 
     static spades::PlayerInfo& Seat(int seat) { return spades::PlayerController::Seat(seat); }
     static spades::GameController& Rules() { return spades::GameController::GetInstance(); }

@@ -19,6 +19,7 @@
 #include "framework/ui/UIViewController.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
+#include "screens/roundend/ParticleManager.h"
 #include "services/experiments/GameThemeStrategy.h"
 
 namespace spades {
@@ -50,6 +51,7 @@ void AnimationManager::AnimationInit() {
     // A new game can be asked for at any moment, and killing the tweens has not stopped the routines.
     StopAllRoutines();
     introduction_.Abandon();
+    ParticleManager::Instance()->CloseAllEffect();
     if (isBidAnimePlaying) {
         for (int seat = 0; seat < kSeatCount; ++seat) PutBackBid(seat, *table->bidMoveObjList[seat]);
     }

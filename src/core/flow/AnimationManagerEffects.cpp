@@ -11,6 +11,7 @@
 #include "screens/table/EmotionAnimation.h"
 #include "screens/table/GameModule.h"
 #include "screens/tutorial/TipsManager.h"
+#include "screens/roundend/NilFinesText.h"
 #include "services/experiments/GameThemeStrategy.h"
 
 namespace spades {

@@ -131,7 +131,7 @@ void LobbyModule::RegisterStart(bool isNewUser) {
 }
 
 void LobbyModule::PreLoadModule() {
-    for (const char* name : {"QuitGameModule"}) UIManager::GetInstance().PreLoadModule(name, CanvasType::UICanvas);
+    for (const char* name : {"QuitGameModule", "RoundCompleteModule"}) UIManager::GetInstance().PreLoadModule(name, CanvasType::UICanvas);
 }
 
 void LobbyModule::StartGame() {

@@ -23,6 +23,11 @@
 #include "screens/table/BagPenaltyText.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
+#include "framework/ui/UIManager.h"
+#include "progression/cosmetics/CollectCardFaceManager.h"
+#include "progression/goals/GoalDialog.h"
+#include "screens/roundend/ParticleManager.h"
+#include "screens/roundend/RoundCompleteModule.h"
 #include "services/experiments/GameThemeStrategy.h"
 
 namespace spades {
@@ -120,7 +125,18 @@ void FinishGameManger::ShowPointModule() {
     CalculateRoundData();
     CountRoundOnce();
     for (const auto& seat : Table().playerWidgetList) seat->MyCanvasGroup().SetAlpha(0);
+    const bool classic = !GameThemeStrategy::Get().isNewThemeUser;
+    if (classic) ParticleManager::Instance()->CloseRoundCompleteEffect();
     if (!BannerStrategy::Get().isNewBannerUser) Table().FindWidget("MenuBottom#")->SetActive(false);
+
+    // The goals dialog pays the tasks out, and then opens the score board itself.
+    if (classic && DailyTaskManager::Instance()->anyTaskComplete()) {
+        const bool collecting = CollectCardFaceManager::Instance()->IsCollecting();
+        UIManager::GetInstance().LoadModule("GoalDialog", CanvasType::UICanvas,
+                                            collecting ? GoalDialog::kClaimCardFaces : GoalDialog::kClaimDailyTasks);
+    } else {
+        UIManager::GetInstance().LoadModule("PointModule", CanvasType::UICanvas);
+    }
 }
 
 void FinishGameManger::CalculateRoundData() {

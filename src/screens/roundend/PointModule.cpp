@@ -103,6 +103,11 @@ void PointModule::SetUpTotals() {
     }
 }
 
+// As on the table, the teams wear the colours of seats 1 and 3.
+const Sprite& PointModule::BarSprite(int side, int total) const {
+    return total < 0 ? progresSprites_.back() : progresSprites_[IsTeamGame() ? 1 + 2 * side : side];
+}
+
 float PointModule::BarFill(int total) {
     const auto [goal, floor] = GetGoalPoint();
     return std::clamp(static_cast<float>(total) / static_cast<float>(total < 0 ? floor : goal), 0.f, 1.f);

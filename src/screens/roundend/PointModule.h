@@ -17,7 +17,7 @@ class ConfettiItem;
 // The score board. It borrows the table's score panels, counts the round into the totals, and celebrates a game's end.
 // Whatever a tap may skip is tagged with the board.
 // Fields: ConfettiItemList, nilUiView, soloNilUiView, winUIView, loseUIView, bgMaskImage, winParticle, dropEndParticle,
-// progresSprites (the four sides' bars and a negative one), nilSprite (made, failed, blind made, blind failed),
+// progresSprites (the four seats' bars and a negative one), nilSprite (made, failed, blind made, blind failed),
 // startPosition and endPosition (of the light on the button).
 class PointModule : public ScoreBoard {
 public:
@@ -65,9 +65,7 @@ private:
     Handle<Text> TotalText(int side) const { return LayoutWidget("TotalPoint{0}#", side)->Text(); }
     // The side's total as the board first shows it: the round's bag penalty is already in it.
     int OpeningTotal(int side) const { return record_.before[side].points + points_[side].bagPoint; }
-    const Sprite& BarSprite(int side, int total) const {
-        return total < 0 ? progresSprites_.back() : progresSprites_[side];
-    }
+    const Sprite& BarSprite(int side, int total) const;
     // Towards the goal, or below zero towards the floor.
     static float BarFill(int total);
 

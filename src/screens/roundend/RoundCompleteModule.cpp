@@ -19,6 +19,8 @@
 #include "progression/profile/RankManager.h"
 #include "screens/roundend/ExpLightFlight.h"
 #include "screens/roundend/FireworkItem.h"
+#include "progression/goals/AchievementManager.h"
+#include "progression/profile/PlayerRank.h"
 #include "screens/roundend/ParticleManager.h"
 
 namespace spades {
@@ -122,7 +124,9 @@ void RoundCompleteModule::ResetLight(int index) {
 
 void RoundCompleteModule::AwardExperience() {
     Bar().Show();
+    const int oldLevel = PlayerRank::Get().lelvel;
     RankManager::GetInstance().AddExp();
+    AchievementManager::Instance()->UnlockNewAchievementTask(oldLevel);
     const int grade = static_cast<int>(RankManager::GetInstance().roundEndType);
     FindWidget("CompleteImage#")->Image().SetSprite(completeSprite_[grade]);
     SetLanguagePicture(FindWidget("CompleteWords#")->Image(), completeWords_[grade]);

@@ -7,6 +7,7 @@
 #include "core/rules/GameConstThisGame.h"
 #include "core/rules/GameController.h"
 #include "engine/core/Random.h"
+#include "progression/profile/PlayerAchievement.h"
 #include "engine/storage/Prefs.h"
 
 namespace spades {
