@@ -53,11 +53,14 @@ protected:
         for (const char* root : {"MultiPanel#", "SoloPanel#", "GamePointPanelRoot#"}) {
             if (!IsShown(root)) continue;
             Find(root)->Visit([&](Node& node) {
-                if (!node.IsActiveInScene() || node.Name().ends_with("Light#") || node.Name().starts_with("SoloLight")) return;
+                if (!node.IsActiveInScene() || node.Name().ends_with("Light#") || node.Name().starts_with("SoloLight"))
+                    return;
                 const Rect rect = node.WorldRect();
                 std::string& look = all[node.Path()];
-                for (const float v : {rect.min.x, rect.min.y, rect.max.x, rect.max.y}) look += Format("{0} ", std::lround(v + 0.01f));
-                if (const auto text = node.Get<Text>()) look += Format("{0} {1} {2:.2f}", text->Get(), text->FontSize(), text->Alpha());
+                for (const float v : {rect.x, rect.y, rect.width, rect.height})
+                    look += Format("{0} ", std::lround(v + 0.01f));
+                if (const auto text = node.Get<Text>())
+                    look += Format("{0} {1} {2:.2f}", text->Get(), text->FontSize(), text->Alpha());
                 if (const auto image = node.Get<Image>()) look += Format("{0:.3f}", image->Fill());
                 if (const auto group = node.Get<CanvasGroup>()) look += Format(" {0:.2f}", group->Alpha());
             });
@@ -218,6 +221,7 @@ TEST_F(RoundEndTest, ARoundCountsOnceWhereverTheProgramIsClosed) {
     const int exp = ExpOf(RankManager::GetInstance().roundEndType);
     Restart();
 
+    AwaitDeal();
     PlayOutRound();
     AwaitShown("RoundCompleteModule");
     EXPECT_EQ(PlayerRank::Get().nowExp, exp);

@@ -5,6 +5,7 @@
 #include "core/cards/CardController.h"
 #include "core/cards/CardList.h"
 #include "core/rules/GameConst.h"
+#include "core/rules/GameConstThisGame.h"
 #include "core/rules/GameData.h"
 #include "core/scoring/FinishGameManger.h"
 #include "core/scoring/RoundInfoList.h"
@@ -13,9 +14,8 @@
 #include "framework/storage/PlayPrefConstant.h"
 #include "framework/storage/VersionManager.h"
 #include "framework/timing/TimeUtility.h"
-#include "services/experiments/BannerStrategy.h"
-#include "core/rules/GameConstThisGame.h"
 #include "progression/profile/PlayerAchievement.h"
+#include "services/experiments/BannerStrategy.h"
 #include "support/BareTable.h"
 
 namespace test {

@@ -17,9 +17,9 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIViewController.h"
+#include "screens/roundend/ParticleManager.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
-#include "screens/roundend/ParticleManager.h"
 #include "services/experiments/GameThemeStrategy.h"
 
 namespace spades {

@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/sound/SoundManager.h"
+#include "screens/roundend/NilFinesText.h"
 #include "screens/table/EmotionAnimation.h"
 #include "screens/table/GameModule.h"
 #include "screens/tutorial/TipsManager.h"
-#include "screens/roundend/NilFinesText.h"
 #include "services/experiments/GameThemeStrategy.h"
 
 namespace spades {

@@ -131,7 +131,8 @@ void LobbyModule::RegisterStart(bool isNewUser) {
 }
 
 void LobbyModule::PreLoadModule() {
-    for (const char* name : {"QuitGameModule", "RoundCompleteModule"}) UIManager::GetInstance().PreLoadModule(name, CanvasType::UICanvas);
+    for (const char* name : {"QuitGameModule", "RoundCompleteModule"})
+        UIManager::GetInstance().PreLoadModule(name, CanvasType::UICanvas);
 }
 
 void LobbyModule::StartGame() {

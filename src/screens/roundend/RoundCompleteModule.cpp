@@ -15,12 +15,12 @@
 #include "framework/timing/DelayManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIModuleBase.h"
+#include "progression/goals/AchievementManager.h"
 #include "progression/profile/ExpBar.h"
+#include "progression/profile/PlayerRank.h"
 #include "progression/profile/RankManager.h"
 #include "screens/roundend/ExpLightFlight.h"
 #include "screens/roundend/FireworkItem.h"
-#include "progression/goals/AchievementManager.h"
-#include "progression/profile/PlayerRank.h"
 #include "screens/roundend/ParticleManager.h"
 
 namespace spades {

@@ -5,8 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/device/AndroidVibration.h"
-#include "screens/roundend/NilSucceedAnime.h"
 #include "framework/sound/SoundManager.h"
+#include "screens/roundend/NilSucceedAnime.h"
 
 namespace spades {
 

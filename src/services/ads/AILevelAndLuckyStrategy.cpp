@@ -7,8 +7,8 @@
 #include "core/rules/GameConstThisGame.h"
 #include "core/rules/GameController.h"
 #include "engine/core/Random.h"
-#include "progression/profile/PlayerAchievement.h"
 #include "engine/storage/Prefs.h"
+#include "progression/profile/PlayerAchievement.h"
 
 namespace spades {
 
