@@ -4,15 +4,13 @@
 
 #include "engine/core/Random.h"
 #include "framework/storage/JsonFile.h"
+#include "progression/cosmetics/CollectCardFaceInfo.h"
 #include "progression/goals/TaskInfoManager.h"
 #include "progression/goals/TransferTool.h"
 
 namespace spades {
 
 namespace {
-
-// The card-face sets that can be collected.
-constexpr std::array kCollectableSets{3, 4};
 
 DailyTaskBean Draw(const DailyTaskGroup& group) {
     const int id = Random().Range(group.firstId, group.lastId + 1);
@@ -28,7 +26,7 @@ void Repair(DailyTaskBean& task, const DailyTaskGroup& group) {
     if (task.target < 1) task.target = fresh.target;
     if (task.rewardExp < 1) task.rewardExp = fresh.rewardExp;
     task.curProgress = std::clamp(task.curProgress, 0, task.target);
-    if (std::ranges::count(kCollectableSets, task.collectIndex) == 0) task.collectIndex = DailyTaskBean::kNoCardFace;
+    if (std::ranges::count(kCollectSets, task.collectIndex) == 0) task.collectIndex = DailyTaskBean::kNoCardFace;
 }
 
 }  // namespace

@@ -136,14 +136,15 @@ Routine GoalDialog::ClaimAllDailyTaskAnime(std::vector<DailyTaskBean*> animeList
 void GoalDialog::LeaveAfterDailyClaim(std::vector<DailyTaskBean*> claimed) {
     const bool awardsFaces = openType_ == kClaimCardFaces;
     DelayManager::DelayCallBack(kTransitionTime, [awardsFaces, claimed = std::move(claimed)] {
+        UIViewController::Instance()->SetDisableEscape(false);
         UIManager& screens = UIManager::GetInstance();
         if (awardsFaces) {
             screens.LoadModule("UnlockCardFaceModule", CanvasType::UICanvas, static_cast<int>(claimed.size()));
             screens.FindModule<UnlockCardFaceModule>("UnlockCardFaceModule")->SetDailyTaskList(claimed);
+            screens.FindModule<UnlockCardFaceModule>("UnlockCardFaceModule")->SetDailyTaskList(claimed);
         } else {
             screens.LoadModule("PointModule", CanvasType::UICanvas);
         }
-        UIViewController::Instance()->SetDisableEscape(false);
     });
     if (!awardsFaces) CloseThisView();
 }
