@@ -6,6 +6,7 @@
 #include "core/flow/GameFSM.h"
 #include "core/rules/GameData.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "framework/l10n/LanguageService.h"
 #include "support/BareTable.h"
 #include "support/TableTest.h"
@@ -113,6 +114,30 @@ TEST_F(HandFlowTest, ABrokenBlindNilShowsItsFineAndTheFaces) {
     RunUntil([] { return TextOf("CallNilLoseText0#") == "-200"; });
     EXPECT_EQ(std::ranges::count(TakeNames("sound"), "NilFailed"), 1);
     for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_EQ(Seat(seat).isPlayEmotion, seat != kPartnerSeat) << seat;
+}
+
+// The settings button completes every tween, and can be pressed from the introduction on.
+TEST_F(HandFlowTest, TheRoundSurvivesItsTweensBeingCompletedAtAnyMoment) {
+    const auto hurryUntil = [this](const std::function<bool()>& done) {
+        RunUntil([&] {
+            tween::CompleteAll();
+            return done();
+        });
+    };
+    for (const GameMode mode : {GameMode::Part, GameMode::Solo}) {
+        StartGame({.mode = mode, .firstSeat = 2});
+        hurryUntil([] { return IsShown("BidBoard#"); });
+        for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_EQ(Seat(seat).HandCardsArea()->ChildCount(), kHandSize);
+        Bid(0);
+        for (int trick = 0; trick < kTricksPerRound - 1; ++trick) {
+            hurryUntil([&] { return State() == "playerTurn" && Rules().turnsCount == trick; });
+            PlayTurns();
+        }
+        AwaitTurn();
+        EXPECT_EQ(CardList::Pile()->ChildCount(), kDeckSize - kSeatCount);
+        Rules().SetRoundEnd(true);
+        Quit();
+    }
 }
 
 TEST_F(HandFlowTest, ANewGameAtAnyMomentOfTheOpeningStartsCleanly) {

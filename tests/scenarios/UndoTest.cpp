@@ -203,6 +203,22 @@ TEST_F(UndoTest, ARestartDuringTheBiddingAsksForTheBidAgain) {
     PlayRound();
 }
 
+TEST_F(UndoTest, OnlyAFreshDealLetsARoundCountAgain) {
+    EditPrefs([] { GameData::SetHasCountRound(true); });
+    StartGame({.firstSeat = 0});
+    Bid();
+    AwaitTurn();
+    EXPECT_FALSE(GameData::HasCountRound());
+
+    // As when the game was closed between the round's end and its score board.
+    GameData::SetHasCountRound(true);
+    Restart();
+    AwaitTurn();
+    Undo();
+    Bid();
+    EXPECT_TRUE(GameData::HasCountRound());
+}
+
 TEST_F(UndoTest, AnUnusableFileDealsTheRoundAfreshAndKeepsTheScores) {
     const auto damaged = [this](auto damage) {
         std::vector<CancelInit> stack;

@@ -67,7 +67,8 @@ void BidModule::OpenBidDialog(bool openAnyway) {
 void BidModule::AddChooseBidState() {
     if (!CancelManager::GetInstance().IsEmpty()) return;
     CancelManager::GetInstance().Push(CancelType::CallBid);
-    GameData::SetHasCountRound(false);
+    // Only for a fresh deal: a round that was counted, resumed and undone back to its bid must not count again.
+    if (!GameData::IsPlayingLastGame()) GameData::SetHasCountRound(false);
 }
 
 void BidModule::Load(const Fields& fields) {
