@@ -5,7 +5,10 @@
 #include "core/rules/GameData.h"
 #include "framework/GameHooks.h"
 #include "framework/diagnostics/TestObj.h"
+#include "services/ads/ADClient.h"
+#include "services/analytics/FireBaseLogManger.h"
 #include "services/experiments/BannerStrategy.h"
+#include "services/experiments/Experiment.h"
 #include "services/experiments/ExperimentOverrides.h"
 #include "services/experiments/GameThemeStrategy.h"
 
@@ -33,6 +36,11 @@ void InstallGameHooks(const Options& options) {
     hooks.cardBackIndex = [] { return GameConst::Get().cardBackIndex; };
     hooks.resetCardFace = [] { GameConst::Get().cardFaceIndex = 0; };
     hooks.describeExperiments = DescribeExperiments;
+    hooks.updateBannerPosition = [] { ADClient::Instance()->UpdateBannerPos(); };
+
+    experiment::Requests& requests = experiment::Requests::Get();
+    requests.showBanner.Subscribe([](bool show) { ADClient::Instance()->SetBannerADVisibility(show); });
+    requests.report.Subscribe([](const auto& report) { FireBaseLogManger::Instance()->LogExperiment(report); });
 }
 
 }  // namespace spades

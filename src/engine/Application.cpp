@@ -17,14 +17,28 @@ struct Run {
     std::filesystem::path dataFolder;
     Event<> quitting;
     bool wantsToQuit = false;
-    bool hasFocus = true;
+    bool hostHasFocus = true;
+    bool covered = false;
 };
+
+void ChangeFocus(bool& condition, bool value) {
+    const bool hadFocus = Application::HasFocus();
+    condition = value;
+    if (Application::HasFocus() != hadFocus) Lifecycle::SendFocus(!hadFocus);
+}
+
+void BeginFrame(float realSeconds) {
+    const float scale = Time::Scale();
+    if (PerRun<Run>().covered) Time::SetScale(0);
+    Time::BeginFrame(realSeconds);
+    Time::SetScale(scale);
+}
 
 }  // namespace
 
 void Application::RunFrame(float realSeconds) {
     const files::Transaction saveTogether;
-    Time::BeginFrame(realSeconds);
+    BeginFrame(realSeconds);
     scene::FinishPendingLoad();
     Input::Dispatch();
     Lifecycle::RunStarts();
@@ -64,12 +78,17 @@ Event<>& Application::Quitting() {
 }
 
 bool Application::HasFocus() {
-    return PerRun<Run>().hasFocus;
+    return PerRun<Run>().hostHasFocus && !PerRun<Run>().covered;
 }
 
 void Application::SetFocus(bool focused) {
     if (!focused) Input::PostCancel();
-    if (std::exchange(PerRun<Run>().hasFocus, focused) != focused) Lifecycle::SendFocus(focused);
+    ChangeFocus(PerRun<Run>().hostHasFocus, focused);
+}
+
+void Application::SetCovered(bool covered) {
+    if (covered) Input::PostCancel();
+    ChangeFocus(PerRun<Run>().covered, covered);
 }
 
 const std::filesystem::path& Application::DataFolder() {

@@ -24,6 +24,8 @@ public:
     static bool HasFocus();
     // A change calls OnFocus of every live component.
     static void SetFocus(bool focused);
+    // While a page of the platform covers the game, it has no focus and game time stands still.
+    static void SetCovered(bool covered);
 
     // The private data folder.
     static const std::filesystem::path& DataFolder();

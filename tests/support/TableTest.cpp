@@ -72,10 +72,6 @@ void TableTest::Preset(const TableSetUp& setUp) {
         PlayerAchievement::GetInstance().Save(setUp.mode);
         if (setUp.totals) StoreTotals(setUp.mode, *setUp.totals);
     });
-    beforeBoot = [earlier = beforeBoot, newBanner = setUp.newBanner] {
-        BannerStrategy::Get().isNewBannerUser = newBanner;
-        if (earlier) earlier();
-    };
 }
 
 void TableTest::StartGame(const TableSetUp& setUp) {

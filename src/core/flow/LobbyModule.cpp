@@ -27,7 +27,7 @@
 #include "progression/profile/HeadInfoManger.h"
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
-#include "services/ads/AILevelAndLuckyStrategy.h"
+#include "services/ads/GameStrategyManager.h"
 #include "services/experiments/AIStrategy.h"
 
 namespace spades {
@@ -96,7 +96,7 @@ void LobbyModule::GameInit() {
     const bool isNewDay = LogInToday();
     LoadFlags(isNewDay);
 
-    AILevelAndLuckyStrategy::Init();
+    GameStrategyManager::Instance()->InitAllStrategy();
     GameConst::LoadSetting();
     PlayerRank::RankLoad();
     PlayerAchievement::GetInstance().LoadData();

@@ -32,10 +32,10 @@ std::filesystem::path AndroidUtils::ScreenCapture(const std::string& saveName) {
     return file;
 }
 
-void AndroidUtils::ShareImageByEmail(const std::filesystem::path& path, const std::vector<std::string>& to,
+bool AndroidUtils::ShareImageByEmail(const std::filesystem::path& path, const std::vector<std::string>& to,
                                      const std::string& title, const std::string& text) {
-    if (!files::Exists(path)) return;
-    Platform::Get().mailer->Compose({.to = to, .subject = title, .body = text, .attachment = path});
+    if (!files::Exists(path)) return false;
+    return Platform::Get().mailer->Compose({.to = to, .subject = title, .body = text, .attachment = path});
 }
 
 }  // namespace spades

@@ -15,8 +15,8 @@ struct AndroidUtils {
 
     // Writes the screen as a JPEG file and gives its path.
     static std::filesystem::path ScreenCapture(const std::string& saveName);
-    // Does nothing when the file does not exist.
-    static void ShareImageByEmail(const std::filesystem::path& path, const std::vector<std::string>& to,
+    // Whether the mail was handed over; it is not when the file does not exist.
+    static bool ShareImageByEmail(const std::filesystem::path& path, const std::vector<std::string>& to,
                                   const std::string& title, const std::string& text);
 };
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Screen.h"
