@@ -140,6 +140,12 @@ void GameTest::Drag(std::string_view name, Vec2 offset) {
     Game().Drag(from, from + offset);
 }
 
+void GameTest::WatchVideo() {
+    AwaitShown("AdvertVideo");
+    AwaitGone("AdvertVideo");
+    Step();
+}
+
 Handle<Node> GameTest::Find(std::string_view name) {
     const std::vector<Handle<Node>> nodes = drive::FindNodes(name);
     if (nodes.empty()) throw std::runtime_error(Format("No active node is called {0}", name));

@@ -50,6 +50,8 @@ protected:
     void Tap(std::string_view name, float seconds = kPatience);
     void Tap(engine::NodeRef node, float seconds = kPatience);
     void Drag(std::string_view name, engine::Vec2 offset);
+    // Waits for the video that the game has asked for, and sits through it until its page has closed.
+    void WatchVideo();
     void Back() const { Game().PressKey(engine::Key::Back); }
 
     static std::string State() { return drive::Driver::State(); }

@@ -23,9 +23,11 @@
 #include "screens/table/Hints.h"
 #include "screens/tutorial/TipsManager.h"
 #include "screens/tutorial/TipsTextObj.h"
+#include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
 #include "services/experiments/ShuffleStrategy.h"
+#include "services/experiments/UndoStrategy.h"
 
 namespace spades {
 
@@ -116,6 +118,7 @@ void BidModule::OnStart() {
     });
     PlaceShuffleButton();
     SafeAreaManager::Instance()->safeAreaAction.Subscribe(this, [this](auto) { PlaceShuffleButton(); });
+    ADClient::OnReward(this, RewardType::AddShuffle, [this] { OnShuffleClick(); });
     UpdateShuffleButton();
 }
 
@@ -353,7 +356,7 @@ void BidModule::LockHelpButtons() {
 
 void BidModule::PlaceShuffleButton() {
     const float bottom = SafeAreaManager::Instance()->GetAreaOffset()[1];
-    shuffleAdBtn_->GetNode().SetAnchoredPosition({0, bottom + 10});
+    shuffleAdBtn_->GetNode().SetAnchoredPosition({0, bottom + ADClient::Instance()->UIBannerAdHeight() + 10});
 }
 
 void BidModule::UpdateShuffleButton() {
@@ -375,7 +378,11 @@ void BidModule::OnShuffleBtnClick() {
         return;
     }
     SoundManager::PlaySound(SoundType::CommonBtnClick);
-    TipsManager::Instance()->ShowNormalTips(kLongTipTime, "Noads", {}, false);
+    if (ADClient::OfferVideo(RewardType::AddShuffle)) {
+        UndoStrategy::LogUndoADPlay();
+    } else {
+        TipsManager::Instance()->ShowNormalTips(kLongTipTime, "Noads", {}, false);
+    }
 }
 
 }  // namespace spades

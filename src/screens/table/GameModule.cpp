@@ -23,6 +23,7 @@
 #include "progression/profile/ExpBar.h"
 #include "progression/profile/HeadInfoManger.h"
 #include "screens/table/TableLayout.h"
+#include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
 #include "services/experiments/UndoStrategy.h"
@@ -115,6 +116,7 @@ void GameModule::OnStart() {
     UpdateHeadImage(HeadInfoManger::CurItemIndex());
 
     LanguageService::Instance().ChangeLanguageEvent.Subscribe(this, [this] { OnLanguageChanged(); });
+    ADClient::OnReward(this, RewardType::AddUndo, [this] { RewardUndoCount(); });
     UpdateCompleteState();
     UpdateUndoCountState();
     const bool undoByVideo = UndoStrategy::Get().isUnodoADUser;
@@ -130,7 +132,8 @@ void GameModule::AdjustLayout() {
     const float top = insets[0];
     const float bottom = insets[1];
     const bool banner = BannerStrategy::Get().isNewBannerUser;
-    const auto layout = TableLayout::For(top, bottom, banner ? TableLayout::kBannerRoom : 0);
+    const float covered = bottom + (banner ? ADClient::Instance()->UIBannerAdHeight() : 0);
+    const auto layout = TableLayout::For(top, covered, banner ? TableLayout::kBannerRoom : 0);
 
     const auto place = [this](std::string_view name, Vec2 at) { FindWidget(name)->GetNode().SetAnchoredPosition(at); };
     theirInitPos = {-40, -145 - top};

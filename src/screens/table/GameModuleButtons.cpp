@@ -17,6 +17,8 @@
 #include "framework/ui/UIViewController.h"
 #include "screens/table/Hints.h"
 #include "screens/tutorial/TipsManager.h"
+#include "services/ads/ADClient.h"
+#include "services/ads/GameStrategyManager.h"
 #include "services/experiments/UndoStrategy.h"
 
 namespace spades {
@@ -81,7 +83,9 @@ void GameModule::OnADCancelBtnClick() {
         return;
     }
     SoundManager::PlaySound(SoundType::CommonBtnClick);
-    TipsManager::Instance()->ShowNormalTips(kLongTipTime, "Noads");
+    if (!ADClient::OfferVideo(RewardType::AddUndo))
+        return TipsManager::Instance()->ShowNormalTips(kLongTipTime, "Noads");
+    UndoStrategy::LogUndoADPlay();
 }
 
 void GameModule::RewardUndoCount() {
@@ -132,6 +136,10 @@ void GameModule::ShowSettingBtnAnime(bool show) {
     Handle<Canvas> layer = button.Get<Canvas>();
     if (!layer) layer = button.Add<Canvas>(kLiftedOrder);
     layer->SetEnabled(show);
+}
+
+void GameModule::TryShowFullAD() {
+    GameStrategyManager::OfferInterstitial(FullADType::ChangeGame);
 }
 
 void GameModule::OnFocus(bool /*focused*/) {}

@@ -28,7 +28,8 @@ bool IsStrategyFile(std::string_view text) {
 
 // An answer that is no strategy file, such as a hotel's log-in page, must not replace a good copy.
 void KeepDownload(bool succeeded, const WebRequest& request) {
-    if (succeeded && IsStrategyFile(request.Body())) files::Replace(GameStrategyManager::OnlineFilePath(), request.Body());
+    if (succeeded && IsStrategyFile(request.Body()))
+        files::Replace(GameStrategyManager::OnlineFilePath(), request.Body());
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ Routine SendFeedbackMail(std::function<void(bool)> onFinish) {
         std::string(kLinesToWriteIn, '\n') +
         Format("Please don't delete the important info below!\nAndroid Version:{0}\nModel:{1}\nApp Version:{2}\n",
                device.operatingSystem, device.model, platform.applicationVersion);
-    const bool handedOver = AndroidUtils::ShareImageByEmail(AndroidUtils::ScreenCapture("EmailScreenCapture.jpg"),
-                                                            {platform.deployment.SupportAddress()}, "Support (Spades)", body);
+    const bool handedOver =
+        AndroidUtils::ShareImageByEmail(AndroidUtils::ScreenCapture("EmailScreenCapture.jpg"),
+                                        {platform.deployment.SupportAddress()}, "Support (Spades)", body);
     if (onFinish) onFinish(handedOver);
 }
 

@@ -140,7 +140,8 @@ Routine ConfigUtilityClient::IsBannerLoadedCo(Callback callback) {
 }
 
 void ConfigUtilityClient::LoadInterstitial() {
-    if (const auto ad = objects_->interad()) sdk_.RunOnUiThread([ad, listener = interadListener] { ad->Load(listener); });
+    if (const auto ad = objects_->interad())
+        sdk_.RunOnUiThread([ad, listener = interadListener] { ad->Load(listener); });
 }
 
 void ConfigUtilityClient::LoadRewardVideo() {
@@ -175,7 +176,8 @@ ConfigUtilityClient::Question ConfigUtilityClient::InterLoaded() const {
 
 ConfigUtilityClient::Question ConfigUtilityClient::InterShown(int placeid) const {
     if (!objects_->interad()) return Missing();
-    return [&sdk = sdk_, placement = objects_->InterPlacement(), placeid] { return sdk.ShowInterAd(placement, placeid); };
+    return
+        [&sdk = sdk_, placement = objects_->InterPlacement(), placeid] { return sdk.ShowInterAd(placement, placeid); };
 }
 
 ConfigUtilityClient::Question ConfigUtilityClient::RewardLoaded() const {

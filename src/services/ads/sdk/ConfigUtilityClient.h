@@ -32,7 +32,9 @@ public:
 
     void LoadInterstitial() override;
     bool IsInterstitialLoaded(int /*placeid*/) override { return Ask(InterLoaded()); }
-    Routine IsInterstitialLoadedCo(int /*placeid*/, Callback callback) override { return Poll(InterLoaded(), callback); }
+    Routine IsInterstitialLoadedCo(int /*placeid*/, Callback callback) override {
+        return Poll(InterLoaded(), callback);
+    }
     bool ShowInterstitial(int placeid) override { return Ask(InterShown(placeid)); }
     Routine ShowInterstitialCo(int placeid, Callback callback) override { return Poll(InterShown(placeid), callback); }
 

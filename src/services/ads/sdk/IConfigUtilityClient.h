@@ -10,7 +10,14 @@
 
 namespace spades {
 
-enum class BannerSize { Banner_Smart = 1, Banner_Height_50, Banner_Height_90, Banner_320_50, Banner_768_90, Banner_Adaptive };
+enum class BannerSize {
+    Banner_Smart = 1,
+    Banner_Height_50,
+    Banner_Height_90,
+    Banner_320_50,
+    Banner_768_90,
+    Banner_Adaptive
+};
 enum class BannerPosition { Top = 1, Bottom };
 
 // A client of the advert SDK, for the main thread. A question blocks until the SDK's UI thread has answered; its "Co"
