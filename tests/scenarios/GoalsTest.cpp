@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/JsonRecord.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/UIManager.h"
+#include "progression/cosmetics/CollectCardFaceManager.h"
 #include "progression/goals/AchievementManager.h"
 #include "progression/goals/DailyTaskManager.h"
+#include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
 #include "support/TableTest.h"
 
@@ -105,6 +109,89 @@ TEST_F(GoalsTest, TheCountdownStartsAgainAtMidnightAndTheTasksChangeAtTheNextSta
     options.clock = Time::Now();
     Restart();
     EXPECT_EQ(Tasks().at(0).curProgress, 0);
+}
+
+// A Nil round that completes two of the day's tasks, worth 30 and 50.
+class DailyClaimTest : public GoalsTest {
+protected:
+    void SetUp() override {
+        DailyTaskInfo day;
+        for (const int id : {4, 11, 14, 16}) {
+            day.dailyBeanList.push_back(DailyTaskManager::CreateDailyTaskBean(static_cast<DailyTaskType>(id)));
+        }
+        data.Write("DailyTaskSaveInfo.json", WriteJson(day));
+        StoreExp(kExpBefore);
+        StartGame({.mode = GameMode::Solo});
+        RigHands({"s14 s13 s12", "s2 h2", "h3", "h4"});
+    }
+
+    // Gives the experience that the player has when the claim begins.
+    int PlayToTheClaim() {
+        PlayRound(0);
+        RunUntil([] { return State() == "finishGame"; });
+        EXPECT_THAT(BackStack(), ElementsAre("GoalDialog"));
+        return PlayerRank::Get().nowExp;
+    }
+
+    void ExpectOneScoreBoard() {
+        AwaitShown("PointModule");
+        AwaitGone("GoalDialog");
+        EXPECT_THAT(BackStack(), ElementsAre("PointModule"));
+        EXPECT_EQ(PlayerAchievement::GetInstance().GetAllRoundCount(), test::TableSetUp().roundsPlayed + 1);
+    }
+
+    // One short of level 5, which unlocks Complete4Rounds.
+    static constexpr int kExpBefore = 116;
+};
+
+TEST_F(DailyClaimTest, TasksLeadThroughTheirClaimAndTheFaceAwardToTheScoreBoard) {
+    CollectCardFaceManager::Instance()->StartCollectCardFace(kHalloweenSet);
+    const int exp = PlayToTheClaim();
+    RunUntil([] { return Tasks()[0].hasReward; });
+    Step(18);
+    Shot("goals-daily-claim");
+    Back();
+    Tap("UnlockCardFaceModule/CollectBtn#");
+    EXPECT_EQ(PlayerRank::Get().nowExp, exp + 80);
+    ExpectOneScoreBoard();
+    EXPECT_EQ(CollectCardFaceManager::Instance()->GetNotCollectCount(kHalloweenSet), 50);
+    EXPECT_EQ(Tasks()[2].collectIndex, kHalloweenSet);
+    EXPECT_EQ(AchievementManager::Instance()->curAchievementInfo.achievementList[8].curProgress, 1);
+}
+
+TEST_F(DailyClaimTest, APressSkipsTheAnimationAndLeavesTheHeaderRight) {
+    const int exp = PlayToTheClaim();
+    RunUntil([] { return Tasks()[0].hasReward; });
+    Game().Tap({540, 960});
+    Step(2);
+    EXPECT_EQ(PlayerRank::Get().nowExp, exp + 80);
+    ExpectOneScoreBoard();
+    StepSeconds(1);
+    const ExpInfo now = PlayerRank::GetExpInfo();
+    const Handle<UIModuleBase> dialog = UIManager::GetInstance().FindModule("GoalDialog");
+    EXPECT_EQ(dialog->FindWidget("ExpText#")->Text().Get(), Format("{0}/{1}", now.gained, now.size));
+}
+
+TEST_F(DailyClaimTest, ClosingTheProgramBetweenTwoClaimsPaysEverythingOnce) {
+    const int exp = PlayToTheClaim();
+    RunUntil([] { return Tasks()[0].hasReward; });
+    RestartAfterKill();
+    AwaitDeal();
+    PlayOutRound();
+    ExpectOneScoreBoard();
+    EXPECT_EQ(PlayerRank::Get().nowExp, exp + 80);
+    EXPECT_EQ(AchievementManager::Instance()->curAchievementInfo.achievementList[8].curProgress, 1);
+}
+
+TEST_F(DailyClaimTest, TheRoundMayEndWhileThePlayerIsBrowsingTheGoals) {
+    Bid(0);
+    PlayTurns(12);
+    RunUntil([] { return Seat(kUserSeat).HeldCards().empty() || State() == "playerTurn"; });
+    if (!Seat(kUserSeat).HeldCards().empty()) PlayTurns();
+    Tap("GoalBtn#");
+    ASSERT_THAT(BackStack(), ElementsAre("GoalDialog"));
+    ExpectOneScoreBoard();
+    EXPECT_TRUE(Tasks()[2].hasReward);
 }
 
 }  // namespace
