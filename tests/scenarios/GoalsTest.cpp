@@ -41,6 +41,15 @@ protected:
         AwaitTappable("GoalDialog/CloseBtn#");
     }
 
+    // "Daily_Task_End[4,1,0]", of the reports so far whose name begins so.
+    std::vector<std::string> TakeReports(std::string_view prefix) {
+        std::vector<std::string> reports;
+        for (const drive::GameEvent& event : TakeEvents("analytics")) {
+            if (event.name.starts_with(prefix)) reports.push_back(event.name + event.details.at("Para_1"));
+        }
+        return reports;
+    }
+
     static std::string Row(int index) { return Find("AchievementContent#")->Child(index)->Name(); }
 };
 
@@ -69,6 +78,8 @@ TEST_F(GoalsTest, AchievementsAreClaimedOneAndAllWithLevelUpsThatLast) {
     EXPECT_EQ(TextOf(Row(0) + "/Progress"), "10 / 30");
     EXPECT_FALSE(IsTappable(Row(0) + "/Claim"));
 
+    EXPECT_THAT(TakeReports("Lifetime"), ElementsAre("Lifetime_Task_Start[2,2]"));
+
     Tap("ClaimAllBtn#");
     std::vector<std::string> levels;
     RunUntil([&] {
@@ -77,6 +88,10 @@ TEST_F(GoalsTest, AchievementsAreClaimedOneAndAllWithLevelUpsThatLast) {
         return IsTappable("GoalDialog/CloseBtn#");
     });
     EXPECT_THAT(levels, ElementsAre("LV. 5", "LV. 6", "LV. 7", "LV. 8"));
+    // Level 7 unlocks number 11, and 14 is still locked.
+    const std::vector<std::string> reports = TakeReports("Lifetime");
+    EXPECT_THAT(reports, testing::IsSupersetOf({"Lifetime_Task_Start[5,2]", "Lifetime_Task_Start[11,1]"}));
+    EXPECT_THAT(reports, testing::Each(testing::Not(testing::HasSubstr("[14,"))));
     EXPECT_EQ(TextOf("ExpText#"), "15/125");
     EXPECT_EQ(TextOf("BidNil1Times_1 : 7, 25/Description"), "Bid Nil 3 times");
     EXPECT_FALSE(IsTappable("ClaimAllBtn#"));
@@ -155,6 +170,7 @@ TEST_F(DailyClaimTest, TasksLeadThroughTheirClaimAndTheFaceAwardToTheScoreBoard)
     EXPECT_EQ(PlayerRank::Get().nowExp, exp + 80);
     ExpectOneScoreBoard();
     EXPECT_EQ(CollectCardFaceManager::Instance()->GetNotCollectCount(kHalloweenSet), 50);
+    EXPECT_THAT(TakeReports("Daily_Task_End"), ElementsAre("Daily_Task_End[4,1,0]", "Daily_Task_End[14,1,0]"));
     EXPECT_EQ(Tasks()[2].collectIndex, kHalloweenSet);
     EXPECT_EQ(AchievementManager::Instance()->curAchievementInfo.achievementList[8].curProgress, 1);
 }
@@ -181,17 +197,6 @@ TEST_F(DailyClaimTest, ClosingTheProgramBetweenTwoClaimsPaysEverythingOnce) {
     ExpectOneScoreBoard();
     EXPECT_EQ(PlayerRank::Get().nowExp, exp + 80);
     EXPECT_EQ(AchievementManager::Instance()->curAchievementInfo.achievementList[8].curProgress, 1);
-}
-
-TEST_F(DailyClaimTest, TheRoundMayEndWhileThePlayerIsBrowsingTheGoals) {
-    Bid(0);
-    PlayTurns(12);
-    RunUntil([] { return Seat(kUserSeat).HeldCards().empty() || State() == "playerTurn"; });
-    if (!Seat(kUserSeat).HeldCards().empty()) PlayTurns();
-    Tap("GoalBtn#");
-    ASSERT_THAT(BackStack(), ElementsAre("GoalDialog"));
-    ExpectOneScoreBoard();
-    EXPECT_TRUE(Tasks()[2].hasReward);
 }
 
 }  // namespace

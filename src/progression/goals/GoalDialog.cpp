@@ -16,7 +16,6 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/timing/TimeUtility.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/UIViewController.h"
 #include "progression/goals/AchievementItem.h"
 #include "progression/goals/AchievementItemPool.h"
 #include "progression/goals/AchievementManager.h"
@@ -64,9 +63,9 @@ void GoalDialog::OnOrientationChange() {
 }
 
 void GoalDialog::OpenModuleView(int info) {
-    DropPendingWork();
-    // The round may end while the player is browsing. Opening pushes the dialog on the back stack again.
-    if (std::exchange(isOpen_, true)) UIViewController::Instance()->PopViewOnly();
+    isOpen_ = true;
+    // A close that is still under way would switch the dialog off again.
+    transition_.Stop();
     BannerStrategy::ShowBannerOnDialog(false);
     dialogCg_->SetInteractable(false);
     openType_ = info;
@@ -80,25 +79,17 @@ void GoalDialog::OpenModuleView(int info) {
     SetTimeLeftInfo();
 
     if (info == kClaimDailyTasks || info == kClaimCardFaces) {
-        claim_ = StartRoutine(ClaimAllDailyTaskAnime(DailyTaskManager::Instance()->dailyCompleteList));
+        StartRoutine(ClaimAllDailyTaskAnime(DailyTaskManager::Instance()->dailyCompleteList));
     } else {
         transition_ = DelayManager::DelayCallBack(kTransitionTime, [this] { dialogCg_->SetInteractable(true); });
     }
     UIModuleBase::OpenModuleView();
 }
 
-// Whatever is left of an earlier opening or closing would otherwise act on this one.
-void GoalDialog::DropPendingWork() {
-    curPanelIndex_ = kNoTab;
-    transition_.Stop();
-    barStage_.Kill();
-    claim_.Stop();
-    autoAnimPlaying_ = skipAutoAnim_ = false;
-}
-
 void GoalDialog::CloseThisView() {
     if (!std::exchange(isOpen_, false)) return;
     BannerStrategy::ShowBannerOnDialog(true);
+    curPanelIndex_ = kNoTab;
     SoundManager::PlaySound(SoundType::OpenView);
     transition_.Stop();
     transition_ = DelayManager::DelayCallBack(kTransitionTime, [this] {

@@ -70,7 +70,6 @@ private:
     void OnUpdate() override;
     void OnFocus(bool focused) override;
     void OnOrientationChange();
-    void DropPendingWork();
     void FadeHeader(float alpha, float seconds);
 
     void ShowTab(std::string_view name, std::string_view view, bool selected);
@@ -120,7 +119,6 @@ private:
     DelayFun transition_;
     Tween headerFade_;
 
-    RoutineHandle claim_;
     Tween barStage_;
     bool autoAnimPlaying_ = false;
     bool skipAutoAnim_ = false;

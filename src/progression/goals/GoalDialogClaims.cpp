@@ -48,12 +48,12 @@ void GoalDialog::AdmitInput(bool admit) {
 
 void GoalDialog::OnClaimOneBtnClick(AchievementBean& item) {
     SoundManager::PlaySound(SoundType::GetExp, true);
-    claim_ = StartRoutine(ClaimOneAnime(&item));
+    StartRoutine(ClaimOneAnime(&item));
 }
 
 void GoalDialog::OnClaimAllBtnClick() {
     SoundManager::PlaySound(SoundType::GetExp, true);
-    claim_ = StartRoutine(ClaimAllAnime());
+    StartRoutine(ClaimAllAnime());
 }
 
 Routine GoalDialog::ClaimOneAnime(AchievementBean* item) {
@@ -158,7 +158,7 @@ Routine GoalDialog::ClaimOneDailyTaskAnime(DailyTaskBean* dailyBean) {
 
 void GoalDialog::OnClaimCardFaceBtnClick(DailyTaskBean& item) {
     SoundManager::PlaySound(SoundType::CommonBtnClick);
-    claim_ = StartRoutine(ClaimCardFaceAnime(&item));
+    StartRoutine(ClaimCardFaceAnime(&item));
 }
 
 Routine GoalDialog::ClaimCardFaceAnime(DailyTaskBean* dailyBean) {

@@ -34,7 +34,8 @@ void TransferTool::LogAchievementStart(const AchievementBean& bean) {
 
 void TransferTool::LogAchievementEnd(AchievementBean& bean) {
     if (std::exchange(bean.hasLog, true)) return;
-    ReportWhenReady("Lifetime_Task_End", {static_cast<int>(bean.taskType), bean.phase, bean.roundCount, bean.gameCount});
+    ReportWhenReady("Lifetime_Task_End",
+                    {static_cast<int>(bean.taskType), bean.phase, bean.roundCount, bean.gameCount});
 }
 
 void TransferTool::LogDailyStart(const DailyTaskBean& task) {
@@ -43,7 +44,8 @@ void TransferTool::LogDailyStart(const DailyTaskBean& task) {
 
 void TransferTool::LogDailyEnd(DailyTaskBean& task) {
     if (std::exchange(task.hasLog, true)) return;
-    const std::string value = FireBaseLogManger::GetLogStr({static_cast<int>(task.taskType), task.roundCount, task.gameCount});
+    const std::string value =
+        FireBaseLogManger::GetLogStr({static_cast<int>(task.taskType), task.roundCount, task.gameCount});
     FireBaseLogManger::Instance()->FireBaseLog("Daily_Task_End", kParameter, value);
 }
 
