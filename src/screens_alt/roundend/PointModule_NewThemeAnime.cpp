@@ -3,6 +3,7 @@
 #include "core/flow/AnimationManager.h"
 #include "core/flow/TeamWidgets.h"
 #include "core/rules/GameConstThisGame.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -23,10 +24,10 @@ constexpr float kRankUpdateTime = 3.5f;
 
 // A copy of the text that lies on it and moves with it.
 Handle<Text> CloneAnimeWidget(const Text& original) {
-    const Handle<Node> copy = original.GetNode().AddChild(original.GetNode().Name() + "Copy");
-    copy->SetSizeDelta(original.GetNode().Size());
-    const Handle<Text> text = copy->Add<Text>();
-    text->CopyFrom(original);
+    const Handle<Text> text = scene::Instantiate("Prefabs/Alt/RoundEnd/TextCopy", original.GetNode())->Get<Text>();
+    text->Set(original.Get());
+    text->SetFontSize(original.FontSize());
+    text->SetColor(original.GetColor());
     return text;
 }
 
