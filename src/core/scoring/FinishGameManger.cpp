@@ -95,7 +95,10 @@ void FinishGameManger::UpdateRoundEndInfo() {
 
 void FinishGameManger::PlayGameEndAnime() {
     AnimationManager::Instance()->EndTurnEmotion();
-    if (GameThemeStrategy::Get().isNewThemeUser) return;
+    if (GameThemeStrategy::Get().isNewThemeUser) {
+        DelayManager::DelayCallBack(2, [] { UIManager::GetInstance().LoadModule("LevelModule", CanvasType::UICanvas); });
+        return;
+    }
 
     // A made nil's badge opens the overlay when it is done.
     const bool userNil = ResultOf(kUserSeat).MadeNil();

@@ -24,7 +24,7 @@ constexpr float kRankUpdateTime = 3.5f;
 
 // A copy of the text that lies on it and moves with it.
 Handle<Text> CloneAnimeWidget(const Text& original) {
-    const Handle<Text> text = scene::Instantiate("Prefabs/Alt/RoundEnd/TextCopy", original.GetNode())->Get<Text>();
+    const Handle<Text> text = Instantiate("Prefabs/Alt/RoundEnd/TextCopy", original.GetNode())->Get<Text>();
     text->Set(original.Get());
     text->SetFontSize(original.FontSize());
     text->SetColor(original.GetColor());
