@@ -91,7 +91,7 @@ TEST_P(AltWholeGameTest, IsPlayedToItsEndAndTheNextBegins) {
 INSTANTIATE_TEST_SUITE_P(Modes, AltWholeGameTest, testing::Values(GameMode::Part, GameMode::Solo, GameMode::Comp));
 
 TEST_F(AltRoundEndTest, TheBoardHoldsTheBackKeyUntilItHasCountedAndComesBackFromItsDetails) {
-    StartGame({.mode = GameMode::Solo, .totals = SideTotals{{{.bags = 5, .points = 45}}}});
+    StartGame({.mode = GameMode::Solo, .rules = {{kBagPenalty}}, .totals = SideTotals{{{.bags = 5, .points = 45}}}});
     RigHands({kAllSpades});
     PlayRound(8);
     AwaitShown("PointModule_NewTheme");

@@ -60,7 +60,7 @@ TEST_F(AltTableTest, TheBidBoardSuggestsABidOnlyWhenAskedToAndShowsTheTeamsTotal
 }
 
 TEST_F(AltTableTest, ABrokenNilMovesItsFlagAsideAndUndoAndRestartPutThingsBack) {
-    StartGame({.mode = GameMode::Solo, .firstSeat = 0, .totals = SideTotals{{{.bags = 7, .points = 57}}}});
+    StartGame({.mode = GameMode::Solo, .rules = {{kBagPenalty}}, .firstSeat = 0, .totals = SideTotals{{{.bags = 7, .points = 57}}}});
     RigHands({"h14 h13", "h2 h3", "h4 h5", "h6 h7"});
     const auto flagHolder = [] { return Find("CallNilFlag0#")->Parent()->Name(); };
     const auto tricksAlpha = [] { return Find("ShowBid0#")->Get<Text>()->GetColor().a; };
@@ -97,7 +97,7 @@ TEST_F(AltTableTest, ABrokenNilMovesItsFlagAsideAndUndoAndRestartPutThingsBack) 
 }
 
 TEST_F(AltTableTest, TheHiddenHintRaisesOneLegalCardUntilACardIsTouched) {
-    StartGame({.firstSeat = 1});
+    StartGame({.rules = {{kBagPenalty}}, .firstSeat = 1});
     Bid();
     const Cards legal = AwaitTurn();
     EXPECT_FALSE(IsShown("HintBtn#"));
@@ -120,8 +120,6 @@ TEST_F(AltTableTest, TheTableIsAMainScreenWithOrWithoutTheBannerAndFallsBackFrom
     for (const bool banner : {true, false}) {
         Preset({.newBanner = banner});
         Start();
-        StepSeconds(0.3f);
-        Shot("alt-intro");
         AwaitBidBoard();
         EXPECT_TRUE(IsShown("GameModule_NewTheme"));
         EXPECT_THAT(BackStack(), IsEmpty());

@@ -202,7 +202,7 @@ void GameModule_NewTheme::SetCancelBtnState(bool interactable, bool showAnime) {
 
 Sprite GameModule_NewTheme::GetBgSprite(int index) {
     if (index != kCustomTheme) return bgSprites_.at(index);
-    const Sprite own = SpriteManger::GetCustomBgSprite();
+    const Sprite own = SpriteManger::customBg();
     return own ? own : bgSprites_.front();
 }
 
