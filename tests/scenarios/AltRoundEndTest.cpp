@@ -108,8 +108,9 @@ TEST_F(AltRoundEndTest, TheBoardHoldsTheBackKeyUntilItHasCountedAndComesBackFrom
 
     Tap("DetailBtn1#");
     AwaitTappable("DetailCloseBtn#");
-    const std::pair<const char*, const char*> figures[]{{"Bid", "13/8"}, {"BidScore", "85"}, {"BagPenalty", "-100"},
-        {"RoundBag", "5"}, {"TotalBag", "0"}, {"LastScore", "45"}, {"TotalScore", "30"}};
+    const std::pair<const char*, const char*> figures[]{{"Bid", "13/8"},     {"BidScore", "85"}, {"BagPenalty", "-100"},
+                                                        {"RoundBag", "5"},   {"TotalBag", "0"},  {"LastScore", "45"},
+                                                        {"TotalScore", "30"}};
     for (const auto& [name, figure] : figures) EXPECT_EQ(TextOf(Format("Solo{0}Text0#", name)), figure) << name;
     ExpectFits("alt-detail");
     Tap("DetailCloseBtn#");
@@ -125,7 +126,7 @@ TEST_F(AltRoundEndTest, TheBoardHoldsTheBackKeyUntilItHasCountedAndComesBackFrom
 TEST_F(AltRoundEndTest, ARestartBeforeTheBoardPaysTheRoundAndItsStreakOnce) {
     // The round, an exact bid, an ace and a big bid.
     constexpr int kEarned = 40;
-    StartGame({.mode = GameMode::Solo});
+    StartGame({.mode = GameMode::Solo, .rules = {{kBigGoal}}});
     RigHands({kAllSpades});
     PlayRound(13);
     AwaitShown("TipText#");
@@ -134,6 +135,7 @@ TEST_F(AltRoundEndTest, ARestartBeforeTheBoardPaysTheRoundAndItsStreakOnce) {
     ExpectFits("alt-award");
 
     Restart();
+    AwaitDeal();
     PlayOutRound();
     const Vec2 anywhere = AwaitTappable("LevelModule_NewTheme/EmptyBtn#");
     Game().Tap(anywhere);
@@ -145,6 +147,7 @@ TEST_F(AltRoundEndTest, ARestartBeforeTheBoardPaysTheRoundAndItsStreakOnce) {
     EXPECT_THAT(BackStack(), ElementsAre("PointModule_NewTheme"));
 
     RestartAfterKill();
+    AwaitDeal();
     EXPECT_EQ(PlayerRank::Get().nowExp, kEarned);
     EXPECT_EQ(LevelMoudle_NewTheme::Streak(), 1);
     EXPECT_FALSE(LevelMoudle_NewTheme::GetTrickContainA());

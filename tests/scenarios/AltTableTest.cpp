@@ -19,7 +19,9 @@ class AltTableTest : public test::TableTest {
 protected:
     AltTableTest() { options.alternativeScreens = true; }
 
-    static GameModule_NewTheme& Table() { return dynamic_cast<GameModule_NewTheme&>(*BannerStrategy::FindGameModule()); }
+    static GameModule_NewTheme& Table() {
+        return dynamic_cast<GameModule_NewTheme&>(*BannerStrategy::FindGameModule());
+    }
 };
 
 TEST(SuggestedBidTest, HalvesGoToTheEvenBidAndThePartnershipStaysWithinThirteen) {
@@ -60,7 +62,10 @@ TEST_F(AltTableTest, TheBidBoardSuggestsABidOnlyWhenAskedToAndShowsTheTeamsTotal
 }
 
 TEST_F(AltTableTest, ABrokenNilMovesItsFlagAsideAndUndoAndRestartPutThingsBack) {
-    StartGame({.mode = GameMode::Solo, .rules = {{kBagPenalty}}, .firstSeat = 0, .totals = SideTotals{{{.bags = 7, .points = 57}}}});
+    StartGame({.mode = GameMode::Solo,
+               .rules = {{kBagPenalty}},
+               .firstSeat = 0,
+               .totals = SideTotals{{{.bags = 7, .points = 57}}}});
     RigHands({"h14 h13", "h2 h3", "h4 h5", "h6 h7"});
     const auto flagHolder = [] { return Find("CallNilFlag0#")->Parent()->Name(); };
     const auto tricksAlpha = [] { return Find("ShowBid0#")->Get<Text>()->GetColor().a; };

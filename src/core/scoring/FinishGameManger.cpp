@@ -96,7 +96,8 @@ void FinishGameManger::UpdateRoundEndInfo() {
 void FinishGameManger::PlayGameEndAnime() {
     AnimationManager::Instance()->EndTurnEmotion();
     if (GameThemeStrategy::Get().isNewThemeUser) {
-        DelayManager::DelayCallBack(2, [] { UIManager::GetInstance().LoadModule("LevelModule", CanvasType::UICanvas); });
+        DelayManager::DelayCallBack(2,
+                                    [] { UIManager::GetInstance().LoadModule("LevelModule", CanvasType::UICanvas); });
         return;
     }
 

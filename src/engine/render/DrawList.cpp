@@ -85,7 +85,10 @@ void DrawList::Add(const Item& item, Quality quality) {
         hasDrafts_ |= painting.IsDraft();
     }
     const float alpha = item.context.alpha;
-    Append(painting.Result(), item.context.clip, graphic.tint_ * Color{alpha, alpha, alpha, alpha});
+    // Vertex colours are premultiplied, so the tint must be too.
+    const float opacity = alpha * graphic.tint_.a;
+    Append(painting.Result(), item.context.clip,
+           graphic.tint_.WithAlpha(1) * Color{opacity, opacity, opacity, opacity});
 }
 
 void DrawList::Append(const Geometry& source, const Rect& clip, const Color& factor) {

@@ -26,7 +26,8 @@ namespace {
 constexpr const char* kStreakKey = "LevelModuleStreak";
 // By AwardItem.
 constexpr std::array<const char*, kAwardItemCount> kItemFields{"roundCompleteView", "bitMetNoBagView", "bitMetView",
-    "metStreakView", "nilView", "blindNilView", "winATrickView", "bid5BiggerView"};
+                                                               "metStreakView",     "nilView",         "blindNilView",
+                                                               "winATrickView",     "bid5BiggerView"};
 constexpr float kItemGap = 0.1f;
 constexpr float kFillTime = 0.4f;
 constexpr float kAutoContinue = 1.5f;
@@ -144,7 +145,8 @@ void LevelMoudle_NewTheme::FillLevels(TweenSequence& bar) {
 
 void LevelMoudle_NewTheme::CountExp(ExpInfo from, ExpInfo to) {
     AnimationManager::ExpTextChangeAnime(FindWidget("ExpPercent#")->Text(), static_cast<int>(from.gained),
-                                         static_cast<int>(to.gained - from.gained), static_cast<int>(to.size), kFillTime);
+                                         static_cast<int>(to.gained - from.gained), static_cast<int>(to.size),
+                                         kFillTime);
 }
 
 void LevelMoudle_NewTheme::ShowLevelUpView() {
@@ -154,7 +156,9 @@ void LevelMoudle_NewTheme::ShowLevelUpView() {
     FindWidget("LevelText#")->Text().Set(Format("Level {0}", PlayerRank::Get().lelvel));
 
     const bool newTitle = TitleManager::HasGetNewTitle();
-    FindWidget("NextTitleText#")->Text().Set(newTitle ? Tr("GetNewTitle") : Tr("NextLevelTip", TitleManager::GetXLevelToNextLevel()));
+    FindWidget("NextTitleText#")
+        ->Text()
+        .Set(newTitle ? Tr("GetNewTitle") : Tr("NextLevelTip", TitleManager::GetXLevelToNextLevel()));
     FindWidget("NewTitleText#")->SetActive(newTitle);
     newTitleView_->Hide(true);
     if (newTitle) {

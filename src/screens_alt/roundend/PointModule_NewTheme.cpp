@@ -22,7 +22,8 @@ REGISTER_COMPONENT(PointModule_NewTheme);
 
 namespace {
 
-constexpr std::array kOrderStr{"1<size=40>st</size>", "2<size=40>nd</size>", "3<size=40>rd</size>", "4<size=40>th</size>"};
+constexpr std::array kOrderStr{"1<size=40>st</size>", "2<size=40>nd</size>", "3<size=40>rd</size>",
+                               "4<size=40>th</size>"};
 constexpr float kHandBackDelay = 0.44f;
 
 }  // namespace
@@ -47,7 +48,8 @@ void PointModule_NewTheme::OpenModuleView() {
     ShowAvatars("DetailHead{0}#");
     SetNilIcons();
     AppearAnime();
-    if (const auto award = UIManager::GetInstance().FindModule<LevelMoudle_NewTheme>("LevelModule")) award->StoreAward();
+    if (const auto award = UIManager::GetInstance().FindModule<LevelMoudle_NewTheme>("LevelModule"))
+        award->StoreAward();
     CommitRound();
 }
 
@@ -82,7 +84,8 @@ void PointModule_NewTheme::RevertToResult() {
     FindWidget("DialogPanel#")->SetActive(true);
     FindWidget("DialogPanel#")->GetNode().SetSizeDelta({920, 1115});
     FindWidget("NextText#")->Text().Set(Tr(gameEnd ? "Continue" : "NextRound"));
-    for (const char* name : {"GameResultImage#", "EmptyBtn#", "BgLight#", "FlashStar#"}) FindWidget(name)->SetActive(false);
+    for (const char* name : {"GameResultImage#", "EmptyBtn#", "BgLight#", "FlashStar#"})
+        FindWidget(name)->SetActive(false);
     for (const char* name : {"MultiInfoPanel#", "SoloInfoPanel#"}) {
         Node& panel = FindWidget(name)->GetNode();
         panel.SetAnchoredPosition({0, -200});
@@ -95,7 +98,8 @@ void PointModule_NewTheme::ShowRoundColumn(bool show) {
     for (int side = 0; side < Sides(); ++side) {
         for (const char* name : {"RoundPoint{0}#", "NilAndBagGroup{0}#"}) LayoutWidget(name, side)->SetActive(show);
     }
-    for (const auto& widget : {LayoutWidget("ThisRoundText#"), FindWidget("GoalText#"), DetailButton()}) widget->SetActive(show);
+    for (const auto& widget : {LayoutWidget("ThisRoundText#"), FindWidget("GoalText#"), DetailButton()})
+        widget->SetActive(show);
     LayoutWidget("TotalText#")->Text().Set(Tr(show ? "Total" : "FinalScore"));
 }
 
@@ -148,7 +152,8 @@ void PointModule_NewTheme::ChangeToGameEnd(int order, bool win) {
 
     const auto info = FindWidget(teams ? "MultiInfoPanel#" : "SoloInfoPanel#");
     TweenSequence change = tween::Sequence(this);
-    change.Then(tween::Resize(info, {816, teams ? 610 : 620}, 0.5f)).With(tween::MoveAnchoredY(info, teams ? -650 : -635, 0.5f));
+    change.Then(tween::Resize(info, {816, teams ? 610 : 620}, 0.5f))
+        .With(tween::MoveAnchoredY(info, teams ? -650 : -635, 0.5f));
     if (order == 0) {
         CelebrateFirstPlace(change);
     } else {

@@ -46,7 +46,9 @@ private:
     void OnAppeared();
 
     Handle<UIWidget> DetailButton() const { return FindWidget("DetailBtn{0}#", IsTeamGame() ? 0 : 1); }
-    Handle<UIWidget> BagIcon(int side) const { return FindWidget(IsTeamGame() ? "MultiBagImage{0}#" : "BagImage{0}#", side); }
+    Handle<UIWidget> BagIcon(int side) const {
+        return FindWidget(IsTeamGame() ? "MultiBagImage{0}#" : "BagImage{0}#", side);
+    }
     void ShowPlace(int seat, int place);
 
     Handle<UIView> detailUiView_;

@@ -39,7 +39,8 @@ void PointModule_NewTheme::AppearAnime() {
     timeline.Wait(IsTeamGame() ? 2 * kBeat : kBeat);
     for (int side = 0; side < Sides(); ++side) {
         const auto row = LayoutWidget("PlayerPanel{0}#", side);
-        timeline.Then(tween::Scale(row, 1.f, kBeat).Ease(Ease::OutBack)).With(tween::Fade(row->MyCanvasGroup(), 1, kBeat));
+        timeline.Then(tween::Scale(row, 1.f, kBeat).Ease(Ease::OutBack))
+            .With(tween::Fade(row->MyCanvasGroup(), 1, kBeat));
     }
     if (IsTeamGame()) BorrowTablePanels(timeline);
 
@@ -48,7 +49,8 @@ void PointModule_NewTheme::AppearAnime() {
     const float pulseAt = timeline.Duration();
     for (int side = 0; side < Sides(); ++side) {
         const auto total = LayoutWidget("TotalPoint{0}#", side);
-        timeline.At(pulseAt, tween::Scale(total, 1.5f, 0.3f).Ease(Ease::OutBack)).At(pulseAt + 0.3f, tween::Scale(total, 1.f, 0.2f));
+        timeline.At(pulseAt, tween::Scale(total, 1.5f, 0.3f).Ease(Ease::OutBack))
+            .At(pulseAt + 0.3f, tween::Scale(total, 1.f, 0.2f));
     }
     ReorderRows(timeline);
 

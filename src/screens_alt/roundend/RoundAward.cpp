@@ -16,7 +16,8 @@ RoundAward AwardRound(const SeatResults& seats, GameMode mode, AwardFacts facts)
         award.exp += ExpOf(item, facts.gameEnd);
     };
     add(AwardItem::Complete);
-    if (side.bid > 0 && side.MadeContract()) add(side.tricks == side.bid ? AwardItem::ExactBid : AwardItem::BidWithBags);
+    if (side.bid > 0 && side.MadeContract())
+        add(side.tricks == side.bid ? AwardItem::ExactBid : AwardItem::BidWithBags);
     if (award.streak >= 2) add(AwardItem::Streak);
     if (side.MadeNil()) add(user.blindNil ? AwardItem::BlindNil : AwardItem::Nil);
     if (facts.capturedAce) add(AwardItem::Ace);

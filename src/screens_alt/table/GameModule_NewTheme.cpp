@@ -35,9 +35,10 @@ struct SeatLayout {
     std::array<Vec2, kSeatCount> bubbles;
 };
 
-constexpr SeatLayout kTeamSeats{{13, 4}, {145, 0}, {145, 0}, 85, -135, {{{-52, 130}, {-5, 130}, {-210, -10}, {5, 130}}}};
-constexpr SeatLayout kSoloSeats{
-    {17, -27}, {147.5f, -33}, {150, -28.5f}, 64, -160, {{{-52, 140}, {-5, 140}, {-210, -30}, {5, 140}}}};
+constexpr SeatLayout kTeamSeats{{13, 4}, {145, 0}, {145, 0},
+                                85,      -135,     {{{-52, 130}, {-5, 130}, {-210, -10}, {5, 130}}}};
+constexpr SeatLayout kSoloSeats{{17, -27}, {147.5f, -33}, {150, -28.5f},
+                                64,        -160,          {{{-52, 140}, {-5, 140}, {-210, -30}, {5, 140}}}};
 
 int Sides() {
     return SideCount(GameConstThisGame::Get().gameMode);
@@ -94,7 +95,8 @@ void GameModule_NewTheme::SetGoal_V17() {
 void GameModule_NewTheme::SetPlayerInitState() {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         showBidObjList[seat]->Text().Set("");
-        for (const char* name : {"CallNilFlag{0}#", "BurstImage{0}#"}) FindWidget(name, seat)->Image().SetEnabled(false);
+        for (const char* name : {"CallNilFlag{0}#", "BurstImage{0}#"})
+            FindWidget(name, seat)->Image().SetEnabled(false);
         HideNilShadows(seat);
     }
 }
@@ -191,7 +193,8 @@ void GameModule_NewTheme::SetHIntBtnState(bool interactable) {
 
 void GameModule_NewTheme::SetCancelBtnState(bool interactable, bool showAnime) {
     const auto apply = [this, interactable] {
-        for (const char* name : {"Cancel#", "MenuBottom#"}) FindWidget(name)->MyCanvasGroup().SetInteractable(interactable);
+        for (const char* name : {"Cancel#", "MenuBottom#"})
+            FindWidget(name)->MyCanvasGroup().SetInteractable(interactable);
     };
     if (showAnime) {
         DelayManager::DelayCallBack(0.5f, apply, {this});
