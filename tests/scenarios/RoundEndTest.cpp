@@ -10,6 +10,9 @@
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
 #include "progression/profile/RankManager.h"
+#include "core/flow/GameFSM.h"
+#include "engine/scene/Scene.h"
+#include "framework/ui/UIManager.h"
 #include "support/TableTest.h"
 
 namespace spades {
@@ -236,6 +239,31 @@ TEST_F(RoundEndTest, ARoundCountsOnceWhereverTheProgramIsClosed) {
     EXPECT_EQ(PlayerRank::Get().nowExp, expWithGoals);
     EXPECT_EQ(Statistics().totalRoundsCounts, 5);
     EXPECT_EQ(Statistics().averageScore, totals[0].points);
+}
+
+TEST_F(RoundEndTest, TheBannersOnTheTableFollowEachOtherAndEndTheRound) {
+    StartGame({.quickGame = false});
+    AwaitBidBoard();
+    RankManager::GetInstance().AddExp(20);
+    Instantiate("Prefabs/Effects/RoundCompleteAnim", Find("GameCanvas"));
+    AwaitShown("ExpLight10");
+    AwaitShown("LVLup");
+    EXPECT_EQ(TextOf("LVLup/Levels"), "lV1 → lV2");
+    EXPECT_EQ(TextOf("Percent#"), "10/22");
+    AwaitGone("LVLup");
+    EXPECT_TRUE(GameFSM::Instance()->endTurn);
+}
+
+TEST_F(RoundEndTest, TheSplashHandsOverToTheScoreBoard) {
+    StartGame({.quickGame = false, .totals = Totals(0, 900)});
+    AwaitBidBoard();
+    UIManager::GetInstance().LoadModule("EndGameModule", CanvasType::UICanvas);
+    StepSeconds(1.4f);
+    Shot("splash");
+    EXPECT_TRUE(IsShown("OneMore#"));
+    AwaitShown("PointModule");
+    EXPECT_TRUE(Rules().RoundEnd());
+    EXPECT_EQ(BackStack(), std::vector<std::string>{"PointModule"});
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "progression/profile/PlayerRank.h"
+
+#include "engine/storage/Files.h"
+#include "progression/profile/PlayerAchievement.h"
+#include "progression/profile/RankManager.h"
+#include "progression/profile/TitleManager.h"
+#include "support/BareTable.h"
+
+namespace spades {
+namespace {
+
+using PlayerRankTest = test::BareTable;
+using StatisticsTest = test::BareTable;
+
+void Store(const char* name, std::string_view text) {
+    files::Replace(files::InDataFolder(name), text);
+}
+
+TEST_F(PlayerRankTest, LevelsBeginAtTheirThresholds) {
+    for (const auto [exp, level] : {std::pair{9, 1}, {10, 2}, {546335, 98}, {546336, 99}, {kMaxExp + 1, 99}}) {
+        EXPECT_EQ(LevelOf(exp), level) << exp;
+    }
+    EXPECT_EQ(ExpInLevel(1, 9), (ExpInfo{9, 10}));
+    EXPECT_EQ(ExpInLevel(2, 10), (ExpInfo{0, 22}));
+}
+
+TEST_F(PlayerRankTest, AGameMovesTheStars) {
+    struct Case {
+        RankStanding before, won, lost;
+    };
+    for (const Case& c : {Case{{3, 0}, {4, 0}, {3, 0}}, {{7, 0}, {7, 1}, {7, 0}}, {{8, 0}, {8, 1}, {7, 2}},
+                          {{18, 2}, {19, 0}, {18, 1}}, {{19, 0}, {19, 1}, {18, 2}}, {{27, 4}, {27, 5}, {27, 3}},
+                          {{27, 5}, {27, 5}, {27, 4}}}) {
+        EXPECT_EQ(AfterWin(c.before), c.won) << c.before.rank;
+        EXPECT_EQ(AfterLoss(c.before), c.lost) << c.before.rank;
+    }
+}
+
+TEST_F(PlayerRankTest, ARoundIsGradedByTheUsersSide) {
+    using enum RoundEndType;
+    struct Case {
+        GameMode mode;
+        SeatResult user, partner;
+        RoundEndType grade;
+    };
+    for (const Case& c : {Case{GameMode::Solo, {4, 4}, {5, 0}, ExcellentRound},
+                          {GameMode::Solo, {4, 5}, {}, GoodRound},
+                          {GameMode::Solo, {4, 3}, {1, 2}, RoundComplete},
+                          {GameMode::Solo, {0, 0}, {0, 1}, ExcellentRound},
+                          {GameMode::Part, {0, 0}, {0, 1}, RoundComplete},
+                          {GameMode::Part, {0, 1}, {5, 4}, RoundComplete},
+                          {GameMode::Part, {5, 4}, {0, 1}, ExcellentRound}}) {
+        EXPECT_EQ(GradeRound({c.user, {}, c.partner, {}}, c.mode, {}), c.grade) << c.user.bid << " " << c.user.tricks;
+    }
+}
+
+TEST_F(PlayerRankTest, AClaimRaisesSeveralLevelsAndUnlocksTheHighestTitle) {
+    RankManager::GetInstance().AddExp(1032);
+    EXPECT_EQ(RankManager::GetInstance().levelUpCount, 10);
+    EXPECT_EQ(TitleManager::GetNewTitleStr(), "Enthusiast");
+    EXPECT_EQ(TitleManager::GetXLevelToNextLevel(), 4);
+    EXPECT_TRUE(TitleManager::ShowRedPoint());
+
+    RankManager::GetInstance().AddExp(kMaxExp);
+    EXPECT_EQ(PlayerRank::Get().nowExp, kMaxExp);
+    EXPECT_EQ(TitleManager::GetNewTitleStr(), "Legend");
+}
+
+TEST_F(PlayerRankTest, AnyNameSurvivesWhateverTheOldFileHeld) {
+    for (const std::string name : {"", "  ", " <a>&amp; \"]]>", "名前🂡", "a\r\n\tb\x01"}) {
+        Store("/RankData.xml", "<RankData/");
+        PlayerRank::Get().name = name;
+        PlayerRank::RankSave();
+        PlayerRank::Get().name = "other";
+        PlayerRank::RankLoad();
+        EXPECT_EQ(PlayerRank::Get().name, name);
+    }
+}
+
+TEST_F(PlayerRankTest, StoredFiguresAreClamped) {
+    Store("/RankData.xml", "<RankData><a/><a>400</a><a>-5</a><a>99</a><a>9</a></RankData>");
+    PlayerRank::RankLoad();
+    EXPECT_EQ(PlayerRank::Get().lelvel, 99);
+    EXPECT_EQ(PlayerRank::Get().nowExp, 0);
+    EXPECT_EQ(PlayerRank::Standing(), (RankStanding{27, 5}));
+    EXPECT_EQ(PlayerRank::GetRankName(), "Diamond IX");
+}
+
+TEST_F(StatisticsTest, RoundsAndGamesAreCounted) {
+    ModeStatistics s;
+    s.CountRound({{{4, 5}, {}, {3, 2}}}, GameMode::Part);
+    s.CountRound({{{13, 13}, {}, {1, 0}}}, GameMode::Part);
+    s.CountRound({{{0, 1}, {}, {0, 0}}}, GameMode::Part);
+    for (const char game : std::string_view("WLWWLLW")) s.CountGame(game == 'W');
+    EXPECT_EQ(s, (ModeStatistics{.lastFiveGames = "WWLLW", .totalGamesCounts = 7, .winGamesCounts = 4, .curWinStreak = 1,
+                                 .longestWinStreak = 2, .totalRoundsCounts = 3, .bidsMeets = 1, .teamBidsMeets = 1,
+                                 .totalNilCounts = 1, .shurouts = 1}));
+}
+
+TEST_F(StatisticsTest, ADamagedFileLeavesTheOthersAlone) {
+    PlayerAchievement& all = PlayerAchievement::GetInstance();
+    const ModeStatistics stored{.lastFiveGames = "LW", .totalGamesCounts = 2, .teamBidsMeets = 5, .averageScore = 1234567};
+    all.Of(GameMode::Comp) = stored;
+    all.Save(GameMode::Comp);
+    all.Of(GameMode::Comp) = {};
+    Store("/SoloData.xml", "<SoloData><a>WL</a><a>many</a></SoloData>");
+
+    all.LoadData();
+    EXPECT_EQ(all.Of(GameMode::Comp), stored);
+    EXPECT_EQ(all.Of(GameMode::Solo), ModeStatistics{.lastFiveGames = "WL"});
+    EXPECT_TRUE(files::Exists(files::InDataFolder("/SoloData.xml.bad")));
+    EXPECT_TRUE(files::Read(files::InDataFolder("/SoloData.xml"))->find("<HigeScore>-150<") != std::string::npos);
+}
+
+}  // namespace
+}  // namespace spades
