@@ -1,18 +1,18 @@
 #include <map>
 
+#include "core/flow/GameFSM.h"
 #include "core/rules/GameConstThisGame.h"
 #include "core/scoring/FinishGameManger.h"
 #include "core/scoring/RoundInfoList.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UIManager.h"
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
 #include "progression/profile/RankManager.h"
-#include "core/flow/GameFSM.h"
-#include "engine/scene/Scene.h"
-#include "framework/ui/UIManager.h"
 #include "support/TableTest.h"
 
 namespace spades {

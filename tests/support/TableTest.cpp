@@ -168,6 +168,8 @@ void TableTest::CloseScoreBoard() {
         },
         kPatience, button);
     Tap(button);
+    RunUntil([] { return IsShown("AdvertClose") || !IsShown("PointModule"); }, kPatience, "the board to close");
+    if (IsShown("AdvertClose")) Tap("AdvertClose");
     AwaitDeal();
 }
 

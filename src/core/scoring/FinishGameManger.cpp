@@ -27,6 +27,7 @@
 #include "screens/roundend/RoundCompleteModule.h"
 #include "screens/table/BagPenaltyText.h"
 #include "screens/table/GameModule.h"
+#include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
 
@@ -131,7 +132,10 @@ void FinishGameManger::ShowPointModule() {
     for (const auto& seat : Table().playerWidgetList) seat->MyCanvasGroup().SetAlpha(0);
     const bool classic = !GameThemeStrategy::Get().isNewThemeUser;
     if (classic) ParticleManager::Instance()->CloseRoundCompleteEffect();
-    if (!BannerStrategy::Get().isNewBannerUser) Table().FindWidget("MenuBottom#")->SetActive(false);
+    if (!BannerStrategy::Get().isNewBannerUser) {
+        ADClient::Instance()->SetBannerADVisibility(true);
+        Table().FindWidget("MenuBottom#")->SetActive(false);
+    }
 
     // The goals dialog pays the tasks out, and then opens the score board itself.
     if (classic && DailyTaskManager::Instance()->anyTaskComplete()) {

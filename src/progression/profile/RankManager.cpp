@@ -9,6 +9,7 @@
 #include "progression/profile/PlayerRank.h"
 #include "progression/profile/TitleManager.h"
 #include "screens/table/GameModule.h"
+#include "services/attribution/AdjustLogManger.h"
 #include "services/experiments/BannerStrategy.h"
 
 namespace spades {
@@ -36,6 +37,7 @@ int RankManager::Award(int exp) {
 }
 
 void RankManager::AddInfoInRound() {
+    AdjustLogManger::LogWinCount();
     PlayerAchievement::GetInstance().Current().CountRound(FinishGameManger::AllResults(),
                                                           GameConstThisGame::Get().gameMode);
 }

@@ -37,7 +37,7 @@ void EndGameModule::Load(const Fields& fields) {
 
 void EndGameModule::OpenModuleView() {
     isCloseAnimePlaying_ = false;
-    if (!GameConstThisGame::IsTeamGame()) GameConst::SetGameRule(GameRule::Normal);
+    if (!GameConstThisGame::IsTeamGame()) GameConst::SetGameRule(GameMode::Solo, GameRule::Normal);
     bgMaskImage_->SetColor(kBlack.WithAlpha(0));
     ShowOutcome(GameController::GetInstance().playerWin);
     BannerStrategy::FindGameModule()->roundIdNeedReturnZero = true;

@@ -1,13 +1,13 @@
 #include "screens/roundend/GetExpSmall.h"
 
-#include "engine/scene/Fields.h"
-#include "engine/ui/Image.h"
 #include "core/flow/GameFSM.h"
 #include "core/scoring/FinishGameManger.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "framework/sound/SoundManager.h"
 #include "progression/profile/RankManager.h"
 #include "screens/roundend/ExpLightFlight.h"
@@ -32,11 +32,14 @@ void GetExpSmall::Load(const Fields& fields) {
 
 void GetExpSmall::OnCreate() {
     const Handle<GameModule> table = BannerStrategy::FindGameModule();
-    expAnimeSeq_ = tween::Sequence(this).Then(tween::Fade(ExpPanel(), 1, 0.3f)).Wait(1.2f).Call([table] { table->ShowAddExpAnime(); });
+    expAnimeSeq_ = tween::Sequence(this).Then(tween::Fade(ExpPanel(), 1, 0.3f)).Wait(1.2f).Call([table] {
+        table->ShowAddExpAnime();
+    });
     SoundManager::PlaySound(SoundType::GetExp);
     for (const Handle<Image>& light : lightArray_) {
         const bool isLast = light == lightArray_.back();
-        const ExpLightFlight flight{table->FindWidget("LvlPos#")->WorldPosition(), 0.6f, Random().Range(0.3f, 0.4f), isLast};
+        const ExpLightFlight flight{table->FindWidget("LvlPos#")->WorldPosition(), 0.6f, Random().Range(0.3f, 0.4f),
+                                    isLast};
         lastAnimeSeq_ = flight.Play(light).Wait(0.2f).OnComplete([this, light, isLast] {
             light->GetNode().Destroy();
             if (isLast) Finish();

@@ -1,11 +1,11 @@
 #include "screens/roundend/LvlUp.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "core/flow/GameFSM.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIModuleBase.h"
 #include "progression/profile/PlayerRank.h"
@@ -28,7 +28,9 @@ void LvlUp::OnCreate() {
     lvlText_->Set(Format("lV{0} → lV{1}", level - 1, level));
     tween::Rotate(bg_, {0, 0, 120}, 3).Ease(Ease::Linear);
     GetNode().SetScale(0.f);
-    tween::Sequence(this).Then(tween::Scale(this, 1.15f, 0.25f)).Then(tween::Scale(this, 1.f, 0.1f)).OnComplete([this] { FadeOut(); });
+    tween::Sequence(this).Then(tween::Scale(this, 1.15f, 0.25f)).Then(tween::Scale(this, 1.f, 0.1f)).OnComplete([this] {
+        FadeOut();
+    });
 }
 
 void LvlUp::FadeOut() {

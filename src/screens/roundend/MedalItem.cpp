@@ -1,9 +1,9 @@
 #include "screens/roundend/MedalItem.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/Fields.h"
 #include "framework/sound/SoundManager.h"
 
 namespace spades {

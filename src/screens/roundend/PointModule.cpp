@@ -16,6 +16,7 @@
 #include "framework/timing/TimerManager.h"
 #include "screens/roundend/ConfettiItem.h"
 #include "screens/roundend/ParticleManager.h"
+#include "services/analytics/FireBaseLogManger.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/ShuffleStrategy.h"
 
@@ -142,9 +143,11 @@ void PointModule::LightAnime() {
 
 void PointModule::LogResult() const {
     if (gameEnd) {
+        FireBaseLogManger::Instance()->LogGameResult();
         BannerStrategy::LogBigRoundEnd();
         ShuffleStrategy::LogGameEnd();
     } else {
+        FireBaseLogManger::Instance()->LogRoundResult();
         BannerStrategy::LogRoundEnd();
         ShuffleStrategy::LogRoundEnd();
     }

@@ -18,6 +18,7 @@
 #include "progression/profile/RankManager.h"
 #include "screens/roundend/ParticleManager.h"
 #include "screens/table/GameModule.h"
+#include "services/rating/RateStrategy.h"
 
 namespace spades {
 
@@ -251,6 +252,7 @@ Routine PointModule::DropConfetti() {
 void PointModule::AwaitContinue() {
     SetButtonsUsable(true);
     Table().SetScoreText();
+    RateStrategy::TryShowRateDialog(gameEnd);
 }
 
 }  // namespace spades

@@ -1,10 +1,10 @@
 #include "screens/roundend/RoundCompleteAnim.h"
 
-#include "engine/scene/Fields.h"
-#include "engine/ui/Image.h"
 #include "core/scoring/FinishGameManger.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIModuleBase.h"
 

@@ -23,7 +23,9 @@
 #include "progression/profile/RankManager.h"
 #include "screens/table/FlyText.h"
 #include "screens/table/GameModule.h"
+#include "services/ads/ADClient.h"
 #include "services/ads/AILevelAndLuckyStrategy.h"
+#include "services/ads/GameStrategyManager.h"
 #include "services/experiments/BannerStrategy.h"
 
 namespace spades {
@@ -107,11 +109,13 @@ void ScoreBoard::LeaveRound() {
     // A board that is left before it has shown the star still gives it.
     if (const auto earned = PlayerRank::Get().earned) PlayerRank::SetStanding(*earned);
     if (gameEnd) GameData::DeleteKey(GameData::AiHeadTokenIndexKey);
+    GameStrategyManager::OfferInterstitial(gameEnd ? FullADType::NewGame : FullADType::NextRound);
 }
 
 void ScoreBoard::HideBoard() {
     CloseModuleViewAnime();
     if (BannerStrategy::Get().isNewBannerUser) return;
+    ADClient::Instance()->SetBannerADVisibility(false);
     Table().FindWidget("MenuBottom#")->SetActive(true);
 }
 

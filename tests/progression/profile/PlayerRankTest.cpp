@@ -28,8 +28,12 @@ TEST_F(PlayerRankTest, AGameMovesTheStars) {
     struct Case {
         RankStanding before, won, lost;
     };
-    for (const Case& c : {Case{{3, 0}, {4, 0}, {3, 0}}, {{7, 0}, {7, 1}, {7, 0}}, {{8, 0}, {8, 1}, {7, 2}},
-                          {{18, 2}, {19, 0}, {18, 1}}, {{19, 0}, {19, 1}, {18, 2}}, {{27, 4}, {27, 5}, {27, 3}},
+    for (const Case& c : {Case{{3, 0}, {4, 0}, {3, 0}},
+                          {{7, 0}, {7, 1}, {7, 0}},
+                          {{8, 0}, {8, 1}, {7, 2}},
+                          {{18, 2}, {19, 0}, {18, 1}},
+                          {{19, 0}, {19, 1}, {18, 2}},
+                          {{27, 4}, {27, 5}, {27, 3}},
                           {{27, 5}, {27, 5}, {27, 4}}}) {
         EXPECT_EQ(AfterWin(c.before), c.won) << c.before.rank;
         EXPECT_EQ(AfterLoss(c.before), c.lost) << c.before.rank;
@@ -92,14 +96,22 @@ TEST_F(StatisticsTest, RoundsAndGamesAreCounted) {
     s.CountRound({{{13, 13}, {}, {1, 0}}}, GameMode::Part);
     s.CountRound({{{0, 1}, {}, {0, 0}}}, GameMode::Part);
     for (const char game : std::string_view("WLWWLLW")) s.CountGame(game == 'W');
-    EXPECT_EQ(s, (ModeStatistics{.lastFiveGames = "WWLLW", .totalGamesCounts = 7, .winGamesCounts = 4, .curWinStreak = 1,
-                                 .longestWinStreak = 2, .totalRoundsCounts = 3, .bidsMeets = 1, .teamBidsMeets = 1,
-                                 .totalNilCounts = 1, .shurouts = 1}));
+    EXPECT_EQ(s, (ModeStatistics{.lastFiveGames = "WWLLW",
+                                 .totalGamesCounts = 7,
+                                 .winGamesCounts = 4,
+                                 .curWinStreak = 1,
+                                 .longestWinStreak = 2,
+                                 .totalRoundsCounts = 3,
+                                 .bidsMeets = 1,
+                                 .teamBidsMeets = 1,
+                                 .totalNilCounts = 1,
+                                 .shurouts = 1}));
 }
 
 TEST_F(StatisticsTest, ADamagedFileLeavesTheOthersAlone) {
     PlayerAchievement& all = PlayerAchievement::GetInstance();
-    const ModeStatistics stored{.lastFiveGames = "LW", .totalGamesCounts = 2, .teamBidsMeets = 5, .averageScore = 1234567};
+    const ModeStatistics stored{
+        .lastFiveGames = "LW", .totalGamesCounts = 2, .teamBidsMeets = 5, .averageScore = 1234567};
     all.Of(GameMode::Comp) = stored;
     all.Save(GameMode::Comp);
     all.Of(GameMode::Comp) = {};
