@@ -11,6 +11,7 @@
 #include "services/experiments/Experiment.h"
 #include "services/experiments/ExperimentOverrides.h"
 #include "services/experiments/GameThemeStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 namespace {
@@ -31,6 +32,7 @@ void InstallGameHooks(const Options& options) {
     GameHooks& hooks = GameHooks::Get();
     hooks.decorateModuleName = GameThemeStrategy::GetModuleStr;
     hooks.isAlternativeScreenSet = [] { return GameThemeStrategy::Get().isNewThemeUser; };
+    hooks.isTutorialRunning = [] { return GuideManager::Get().shouldShowPlayGuide; };
     hooks.isVibrationOn = GameData::VibrationOpen;
     hooks.cardFaceIndex = [] { return GameConst::Get().cardFaceIndex; };
     hooks.cardBackIndex = [] { return GameConst::Get().cardBackIndex; };

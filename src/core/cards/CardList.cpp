@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/assets/AssetManager.h"
 #include "services/ads/AILevelAndLuckyStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -46,6 +47,7 @@ void CardList::SetInitialCardList() {
 
 void CardList::CreateNewCardList() {
     Arrange(AILevelAndLuckyStrategy::IsDealLuckyCard() ? LuckyHandCard(DealSeed()) : ShuffledDeal(DealSeed()));
+    if (GuideManager::IsGuideEntrance()) Arrange(GuideCard);
 }
 
 void CardList::Arrange(const DealOrder& order) {

@@ -21,6 +21,7 @@
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -96,6 +97,7 @@ void AnimationManager::BeforeNewGameAnime() {
 
 void AnimationManager::TryShowGameBeginAnimation() {
     BeforeNewGameAnime();
+    if (GuideManager::IsGuideEntrance()) return GuideManager::ShowPlayerGuide_Entrance();
     GameBeginAnimation();
     GameController::GetInstance().SetRoundEndState();
 }

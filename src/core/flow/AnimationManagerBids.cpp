@@ -18,6 +18,7 @@
 #include "screens/table/BidModule.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/GameThemeStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -59,8 +60,8 @@ void AnimationManager::CallBidAnimationBefore() {
         isFirst = false;
     }
     if (playerIndex == kUserSeat || isEndBid) {
-        if (!PlayerController::Seat(kUserSeat).hasBeenCallBid) BidModule::OpenBidDialog(false);
-        return;
+        if (PlayerController::Seat(kUserSeat).hasBeenCallBid) return;
+        return GuideManager::IsTargetGuide() ? GuideManager::SetGuideBidState() : BidModule::OpenBidDialog(false);
     }
     ComputerBid(&AnimationManager::CallBidAnimationBefore);
     if (playerIndex == kSeatCount) {
@@ -129,7 +130,10 @@ void AnimationManager::BidAnime(int seat, Step next) {
         .Then(tween::Scale(bubble, 1.0f, 0.15f))
         .Then(tween::Scale(bubble, 1.15f, 0.15f))
         .Then(tween::Scale(bubble, 1.0f, 0.15f))
-        .OnComplete([this, next] { (this->*next)(); });
+        .OnComplete([this, seat, next] {
+ (this->*next)();
+ if (PlayerController::Seat(seat).bidNumber == 0) GuideManager::ShowNilTip(seat, false);
+ });
 }
 
 void AnimationManager::ChooseBidMissType() {

@@ -17,6 +17,7 @@
 #include "screens/table/GameModule.h"
 #include "screens/tutorial/TipsManager.h"
 #include "services/experiments/GameThemeStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -37,6 +38,17 @@ constexpr float kSpadesBrokenPause = 1.5f;
 constexpr float kCollectTime = 0.48f;
 // A broken nil or a bag penalty is shown before the counters change.
 constexpr float kFinePause = 1;
+
+// Of two tips that are due, the second waits for its next occasion.
+void TipGuide(int winner) {
+    if (winner == kUserSeat) GuideManager::ShowPlayGuide_Tip(GuideTipType::FirstTrickWon);
+    if (winner == kPartnerSeat) GuideManager::ShowPlayGuide_Tip(GuideTipType::PartnerFirstTrickWon);
+    const SeatResult user = FinishGameManger::ResultOf(kUserSeat);
+    const SeatResult partner = FinishGameManger::ResultOf(kPartnerSeat);
+    if (const int bid = user.bid + partner.bid; user.tricks + partner.tricks >= bid) {
+        GuideManager::ShowPlayGuide_Tip(GuideTipType::FirstBidMet, std::to_string(bid * kPointsPerTrick));
+    }
+}
 
 }  // namespace
 
@@ -115,6 +127,7 @@ float AnimationManager::CheckShowSpadeAnime(CardHandle card) {
     GameController& game = GameController::GetInstance();
     game.spadesBroken = true;
     if (!game.hasPlaySBAnima) {
+        GuideManager::ShowPlayGuide_Tip(GuideTipType::FirstSpades);
         if (GameThemeStrategy::Get().isNewThemeUser) {
             TipsManager::Instance()->ShowSpadesBrokenTips(kSpadesBrokenPause);
         } else {
@@ -221,7 +234,10 @@ void AnimationManager::DelayAnimeAndState() {
         refreshBoard();
     }
     pulse.Then(tween::Scale(badge, 1.0f, 0.15f))
-        .OnComplete([table, winner] { table->TryShowLightAnime(winner, true); })
+        .OnComplete([table, winner, brokeNil] {
+ table->TryShowLightAnime(winner, true);
+ brokeNil ? GuideManager::ShowNilTip(winner, true) : TipGuide(winner);
+})
         .OnEnd([badge] { badge->SetScale(1); });
 
     const auto teamBid = table->FindWidget(TeamWidgetsOf(winner).bidText);

@@ -27,6 +27,7 @@
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -257,6 +258,7 @@ void GameFSM::PlayerTurnEnter() {
     AnimationManager::Instance()->IncreaseDisLegalCards();
     CancelManager::GetInstance().Push(CancelType::DropCard);
     table.DropCardTip();
+    GuideManager::ShowPlayGuide_Target();
     table.SetHIntBtnState(true);
 }
 
@@ -273,6 +275,16 @@ void GameFSM::ReShuffleEnter() {
     // The new deal moves the lead on by one seat; this keeps it where it is.
     --GameController::GetInstance().lastFirstIndex;
     isReShuffle = false;
+}
+
+// The machine polls after the input, so it may not yet have acted on a flag that the dropped moves have set.
+void GameFSM::DropPendingSteps() {
+    tween::KillAll();
+    DelayManager::StopAll();
+    AnimationManager::Instance()->StopGetTickCor();
+    ClearTurn();
+    // That state is left by clearing its flag, which would start the next trick.
+    isCheckMaxCard = StateName() == "checkMaxCard";
 }
 
 void GameFSM::ClearRoundFlags() {

@@ -44,6 +44,8 @@ public:
         isAiTurn = !toUser;
     }
     void ClearTurn() { isPlayerTurn = isAiTurn = false; }
+    // Stops the play where it is, before an undo or a new game.
+    void DropPendingSteps();
 
     // Empty before the machine has started.
     std::string StateName() const;

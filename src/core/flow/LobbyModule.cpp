@@ -29,6 +29,7 @@
 #include "progression/profile/PlayerRank.h"
 #include "services/ads/GameStrategyManager.h"
 #include "services/experiments/AIStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -38,6 +39,8 @@ namespace {
 
 // Just after the bar is full.
 constexpr float kStartDelay = 0.55f;
+// Stands for a first start from before versions were recorded: an old hand, who needs no tutorial.
+constexpr int kUnrecordedVersion = 10000;
 
 void StoreToday(const char* key) {
     Prefs::SetString(key, FormatDate(Time::Now(), TimeUtility::kShortDatePattern));
@@ -92,6 +95,7 @@ void LobbyModule::OnUpdate() {
 void LobbyModule::GameInit() {
     LanguageService::Instance();
     const bool isNewUser = !Prefs::HasKey(PlayPrefConstant::IsNewPlayer);
+    GuideManager::InitGuideState(isNewUser);
     RegisterStart(isNewUser);
     const bool isNewDay = LogInToday();
     LoadFlags(isNewDay);
@@ -127,12 +131,14 @@ void LobbyModule::RegisterStart(bool isNewUser) {
         VersionManager::SetFirstLoginVersion();
     } else {
         VersionManager::SetCurrentVersion();
+        if (VersionManager::FirstLoginVersion() == kUnrecordedVersion) GuideManager::ClosePlayGuide(true);
     }
 }
 
 void LobbyModule::PreLoadModule() {
-    for (const char* name : {"QuitGameModule", "RoundCompleteModule"})
+    for (const char* name : {"SettingModule", "RankModule", "QuitGameModule", "NewGameModule", "RoundCompleteModule"}) {
         UIManager::GetInstance().PreLoadModule(name, CanvasType::UICanvas);
+    }
 }
 
 void LobbyModule::StartGame() {

@@ -13,6 +13,7 @@
 #include "screens/table/GameModule.h"
 #include "services/experiments/AIStrategy.h"
 #include "services/experiments/BannerStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -22,6 +23,8 @@ constexpr float kPauseBetweenTricks = 1;
 
 // A game that was interrupted by a restart has left its seat behind.
 int FirstSeatOfGame() {
+    // In the tutorial the user sees all the others go first.
+    if (GuideManager::Get().shouldShowPlayGuide) return kUserSeat + 1;
     const int stored = GameData::GetInt(GameData::curFirstMoveIndexKey, -1);
     return stored >= 0 && stored < kSeatCount ? stored : Random().Below(kSeatCount);
 }

@@ -30,6 +30,7 @@
 #include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -74,6 +75,7 @@ SeatResults FinishGameManger::AllResults() {
 
 void FinishGameManger::CheckRoundEnd() {
     if (GameController::GetInstance().turnsCount < kTricksPerRound) return;
+    if (GuideManager::IsGameEndGuide()) return GuideManager::OnGuideGameEnd();
     for (int seat = 1; seat < kSeatCount; ++seat) Table().FindWidget("CardSuitBg{0}#", seat)->SetActive(false);
     Table().StopAllPanelLight();
     UpdateRoundEndInfo();
@@ -81,6 +83,8 @@ void FinishGameManger::CheckRoundEnd() {
     const SeatResult user = ResultOf(kUserSeat);
     const SeatResult partner = ResultOf(kPartnerSeat);
     if (user.tricks + partner.tricks < user.bid + partner.bid) {
+        const int loss = (user.bid + partner.bid) * kPointsPerTrick;
+        GuideManager::ShowPlayGuide_Tip(GuideTipType::FirstBidFailed, std::to_string(loss));
         DelayManager::DelayCallBack(0.2f, [this] { PlayGameEndAnime(); });
     } else {
         PlayGameEndAnime();

@@ -21,6 +21,7 @@
 #include "screens/table/BidModule.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -57,17 +58,6 @@ std::vector<CancelInit> ReadStack() {
     }
     files::SetAside(File());
     return {};
-}
-
-// The state machine polls after the input, so it may not yet have acted on a flag that the undone moves have set.
-void DropPendingSteps() {
-    tween::KillAll();
-    DelayManager::StopAll();
-    AnimationManager::Instance()->StopGetTickCor();
-    const auto fsm = GameFSM::Instance();
-    fsm->ClearTurn();
-    // That state is left by clearing its flag, which would start the next trick.
-    fsm->isCheckMaxCard = fsm->StateName() == "checkMaxCard";
 }
 
 void LayOutTurn() {
@@ -147,7 +137,7 @@ void CancelManager::Cancel(bool gameLoad) {
         Log("No Move Can Be Cancel");
         return;
     }
-    if (!gameLoad) DropPendingSteps();
+    if (!gameLoad) GameFSM::Instance()->DropPendingSteps();
     const CancelInit snapshot = GetLastItem(gameLoad);
     snapshot.ReadPro();
 
@@ -181,6 +171,8 @@ void CancelManager::LoadLastGameState() {
     if (reachedPlay) {
         GameFSM::Instance()->hasBeenChooseBid = true;
         GameFSM::Instance()->SetTurn(true);
+    } else if (GuideManager::IsTargetGuide()) {
+        GuideManager::SetGuideBidState();
     } else {
         BidModule::OpenBidDialog(true);
     }

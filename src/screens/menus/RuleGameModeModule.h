@@ -9,8 +9,8 @@
 namespace spades {
 
 // The panel on which the user picks a mode and sets its rules for the next game.
-// Fields: myRect; bgImage; gameModeSlider; goalSlider, AILevelSlider, blindNilSlider, nilBonusSlider, bagPenaltySlider.
-// Nested, one `<bgSprites src=""/>` per entry: gameModeSliderSprites, bgSprites, handleSprites.
+// Fields: myRect; bgImage; gameModeSlider; goalSlider, AILevelSlider, blindNilSlider, nilBonusSlider, bagPenaltySlider;
+// gameModeSliderSprites (by mode); bgSprites (short, long); handleSprites (ordinary, changed).
 // Handlers: OnPlayBtnClick, OnBackBtnClick, OnLockBtnClick, OnRuleInfoClick, OnGameModeSliderChange and one
 // On...ValueChange for each rule.
 class RuleGameModeModule : public UIModuleBase {
@@ -35,7 +35,9 @@ protected:
 private:
     static constexpr int kSwitchCount = 5;
 
-    void OnRuleValueChange(int row);
+    template <int row>
+    void OnRuleValueChange() { WriteRule(row); }
+    void WriteRule(int row);
     void InitSliderState();
     void ShowMode();
     void InitRuleSliderState(const RuleArray& rules);
@@ -50,9 +52,9 @@ private:
     Handle<Image> bgImage_;
     Handle<Slider> gameModeSlider_;
     std::array<Handle<Slider>, kSwitchCount> ruleSliders_;
-    std::vector<Sprite> gameModeSliderSprites_;
-    std::vector<Sprite> bgSprites_;
-    std::vector<Sprite> handleSprites_;
+    std::array<Sprite, 3> gameModeSliderSprites_;
+    std::array<Sprite, 2> bgSprites_;
+    std::array<Sprite, 2> handleSprites_;
     bool isUnlockShowing_ = false;
     bool isSimpleMode_ = true;
 };

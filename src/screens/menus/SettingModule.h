@@ -28,12 +28,24 @@ public:
 
 protected:
     void Load(const Fields& fields) override;
-    void OnCreate() override;
-    void OnEnable() override;
     void OnStart() override;
 
 private:
-    void ShowSwitches();
+    template <int row>
+    void OnValueChange() { Apply(row); }
+    void Apply(int row);
+
+    void OnChangeThemeClick() { Open("ChangeThemModule"); }
+    void OnChangeLanguageClick() { Open("LanguageModule"); }
+    void OnProfileClick() { Open("RankModule"); }
+    void OnRuleClick() { Open("BasicRulesModule"); }
+    void OnTerminologyClick() { Open("TerminologyModule"); }
+    void OnIntroBtnClick() { Open("RuleIntroductionModule"); }
+    static void Open(const char* screen);
+    void OnPrivacyPolicyClick();
+    void OnSendEmailClick();
+
+    void ShowSwitchTexts();
     void SetLanguageImage();
     void OnOrientationChange();
 

@@ -20,6 +20,7 @@ protected:
     virtual Handle<UIWidget> PrepareContent() = 0;
 
 private:
+    void OnSendEmailClick();
     void OnOrientationChange();
 };
 

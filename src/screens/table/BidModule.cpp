@@ -28,6 +28,7 @@
 #include "services/experiments/GameThemeStrategy.h"
 #include "services/experiments/ShuffleStrategy.h"
 #include "services/experiments/UndoStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -183,7 +184,7 @@ void BidModule::ResetBoard() {
 void BidModule::OpenNumberBoard() {
     chooseBidBoard_->SetActive(true);
     UIModuleBase::OpenModuleView();
-    shuffleAdBtn_->SetActive(ShuffleStrategy::Get().isShuffleADUser && GameData::CanShowShuffleAd());
+    shuffleAdBtn_->SetActive(ShuffleStrategy::Get().isShuffleADUser && GameData::CanShowShuffleAd() && !GuideManager::Get().shouldShowPlayGuide);
 }
 
 void BidModule::CloseModuleViewAnime() {

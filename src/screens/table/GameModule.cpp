@@ -27,6 +27,7 @@
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
 #include "services/experiments/UndoStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -102,6 +103,7 @@ void GameModule::OnStart() {
     FindWidget("GoalBtn#")->Button().onClick.Subscribe(this, [this] { OnGoalBtnClick(); });
 
     gameModeMask->SetActive(false);
+    if (GuideManager::Get().shouldShowPlayGuide) FindWidget("TableLogo#")->SetActive(false);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         PlayerController::Seat(seat).SetTransform();
         playerBidObjList[seat]->SetActive(false);

@@ -20,6 +20,7 @@
 #include "services/ads/ADClient.h"
 #include "services/ads/GameStrategyManager.h"
 #include "services/experiments/UndoStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 namespace {
@@ -36,7 +37,10 @@ void OpenMenu(const std::string& name, int info = UIManager::kNoInfo) {
 }  // namespace
 
 bool GameModule::RefusesButtons() {
-    return UIViewController::Instance()->roundEndAnimePlaying;
+    if (UIViewController::Instance()->roundEndAnimePlaying) return true;
+    if (!GuideManager::Get().shouldShowPlayGuide) return false;
+    TipsManager::Instance()->ShowNormalTips(kShortTipTime, "ButtonUnavailable");
+    return true;
 }
 
 Handle<UIWidget> GameModule::GetCancelBtnWidget() {

@@ -19,6 +19,7 @@
 #include "screens/table/Hints.h"
 #include "screens/tutorial/TipsManager.h"
 #include "services/experiments/AIStrategy.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 namespace {
@@ -41,6 +42,9 @@ void GameModule::SetRightCards() {
         return;
     }
     game.RightCardSuit(*player, game.cardSuitThisTurn);
+    if (player->HeldCounts()[SuitValue(game.GetCurTurnCardSuit())] == 0) {
+        DelayManager::DelayCallBack(0.2f, [] { GuideManager::ShowPlayGuide_Tip(GuideTipType::NoFollowCard); });
+    }
 }
 
 void GameModule::BackCardLightEndTurn() {

@@ -55,6 +55,8 @@ struct GuideManager {
 
     // Freezes the game behind the tip, if it is due.
     static void ShowPlayGuide_Tip(GuideTipType tipType, const std::string& extraInfo = {});
+    // For a nil that has just been bid, or broken; only the user's side has these tips.
+    static void ShowNilTip(int seat, bool broken);
     static bool ShouldShowThisTipGuide(GuideTipType tipType);
     static void SetHasShowThisTip(GuideTipType tipType);
     static std::string GetTipGuideKey(GuideTipType tipType);
