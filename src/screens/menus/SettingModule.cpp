@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/cards/PlayerController.h"
 #include "core/rules/GameConst.h"
 #include "core/rules/GameData.h"
 #include "engine/scene/Fields.h"
@@ -20,6 +19,8 @@
 #include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/rating/FeedbackMail.h"
+#include "progression/profile/HeadInfoManger.h"
+#include "progression/cosmetics/CollectCardFaceManager.h"
 
 namespace spades {
 
@@ -121,7 +122,7 @@ void SettingModule::OpenModuleView() {
     FindWidget("Profile#")->SetActive(newBanner);
     FindWidget("SettingPanel#")->GetNode().SetSizeDelta({1080, PanelHeight(newBanner)});
     SwapMenuForBanner(true);
-    OnRedPointStateChanged(false);
+    OnRedPointStateChanged(CollectCardFaceManager::Instance()->ShouldShowRedPoint());
 }
 
 void SettingModule::CloseThisView() {
@@ -159,8 +160,7 @@ void SettingModule::SetThemeLogo(int themeIndex) {
 }
 
 void SettingModule::UpdateHeadImage() {
-    const int avatar = PlayerController::GetInstance().aiHeadToken[kUserSeat];
-    FindWidget("HeadImage#")->Image().SetSprite(headSprites_.at(avatar));
+    FindWidget("HeadImage#")->Image().SetSprite(headSprites_.at(HeadInfoManger::CurItemIndex()));
 }
 
 void SettingModule::OnRedPointStateChanged(bool state) {

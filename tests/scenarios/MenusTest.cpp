@@ -1,0 +1,253 @@
+#include <gmock/gmock.h>
+
+#include "core/cards/CardController.h"
+#include "core/cards/PlayerInfo.h"
+#include "core/rules/GameConst.h"
+#include "core/rules/GameConstThisGame.h"
+#include "core/rules/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/storage/Prefs.h"
+#include "framework/l10n/LanguageService.h"
+#include "framework/storage/VersionManager.h"
+#include "platform/Platform.h"
+#include "screens/menus/SettingModule.h"
+#include "screens/table/GameModule.h"
+#include "services/experiments/BannerStrategy.h"
+#include "support/TableTest.h"
+
+namespace {
+
+using namespace spades;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MenusTest : public test::TableTest {
+protected:
+    void Open(const char* button, const char* screen) {
+        Tap(button);
+        AwaitShown(screen);
+        StepSeconds(0.5f);
+    }
+
+    // The mode slider's thirds are in the order of GameMode.
+    void PickMode(GameMode mode) {
+        const float third = static_cast<float>(mode) - 1;
+        Game().Tap({540 + third * 300, AwaitTappable("GameModeModule/Mode#").y});
+    }
+
+    void ExpectTableFree() {
+        StepSeconds(0.6f);
+        EXPECT_THAT(BackStack(), IsEmpty());
+        EXPECT_FALSE(BannerStrategy::FindGameModule()->isLookingOther);
+        EXPECT_TRUE(IsTappable("SettingBtn#"));
+    }
+
+    void Look(const std::string& name) {
+        StepSeconds(0.6f);
+        Shot(name);
+        EXPECT_THAT(OverflowingTexts(), IsEmpty()) << name;
+    }
+};
+
+class MenuLayoutTest : public MenusTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(NewBanner, MenuLayoutTest, testing::Bool());
+
+TEST_P(MenuLayoutTest, EveryScreenClosesByItsButtonAndByTheBackKey) {
+    const std::string variant = GetParam() ? "" : "-plain";
+    StartGame({.newBanner = GetParam()});
+    AwaitBidBoard();
+    const std::array<std::array<const char*, 3>, 4> pages{{{"Introduction#", "RuleIntroductionModule", "BackBtn#"},
+                                                           {"Rules#", "BasicRulesModule", "BackBtn#"},
+                                                           {"Terminology#", "TerminologyModule", "BackBtn#"},
+                                                           {"Language#", "LanguageModule", "CloseBtn#"}}};
+    for (const bool byKey : {false, true}) {
+        const auto close = [&](const char* screen, const char* button) {
+            Look(screen + variant);
+            byKey ? Back() : Tap(Format("{0}/{1}", screen, button));
+            AwaitGone(screen);
+        };
+        Open("SettingBtn#", "SettingModule");
+        EXPECT_EQ(IsShown("Profile#"), GetParam());
+        for (const auto& [row, screen, button] : pages) {
+            Open(row, screen);
+            close(screen, button);
+            EXPECT_THAT(BackStack(), ElementsAre("SettingModule"));
+        }
+        close("SettingModule", "DoneBtn#");
+        ExpectTableFree();
+
+        Open("GameModeButton#", "GameModeModule");
+        close("GameModeModule", "BackBtn#");
+        ExpectTableFree();
+    }
+    Bid();
+    AwaitTurn();
+}
+
+TEST_F(MenusTest, SettingsActAtOnceAndSurviveARestart) {
+    StartGame({.quickGame = false});
+    AwaitBidBoard();
+    Open("SettingBtn#", "SettingModule");
+    for (const char* setting : {"Speed#", "Sound#", "Vibration#", "ShowSuit#"}) Tap(setting);
+    EXPECT_EQ(TextOf("OptionText_Speed#"), "Quick");
+    EXPECT_EQ(Time::Scale(), 3);
+    EXPECT_EQ(Audio::Volume(), 0);
+    Back();
+
+    RestartAfterKill();
+    AwaitBidBoard();
+    EXPECT_EQ(Time::Scale(), 3);
+    EXPECT_EQ(Audio::Volume(), 0);
+    Open("SettingBtn#", "SettingModule");
+    EXPECT_EQ(TextOf("OptionText_Vibration#"), "Off");
+    EXPECT_EQ(TextOf("OptionText_ShowSuit#"), "On");
+}
+
+TEST_F(MenusTest, SettingsLeadToThePrivacyPageAndTheSupportMail) {
+    beforeBoot = [] {
+        platform::Platform::Get().deployment.Set("privacyUrl", "https://example.org/privacy");
+        platform::Platform::Get().deployment.Set("supportAddress", "help@example.org");
+    };
+    StartGame();
+    Open("SettingBtn#", "SettingModule");
+    Tap("Privacy#");
+    EXPECT_THAT(TakeNames("open"), ElementsAre("https://example.org/privacy"));
+    Tap("Support#");
+    Step(5);
+    EXPECT_EQ(TakeNames("mail").size(), 1u);
+}
+
+TEST_F(MenusTest, ALanguageCountsOnlyOnceItIsSaved) {
+    StartGame();
+    Open("SettingBtn#", "SettingModule");
+    Open("Language#", "LanguageModule");
+    Tap("Language1");
+    Tap("Language0");
+    Tap("SaveBtn#");
+    EXPECT_THAT(BackStack(), ElementsAre("SettingModule", "LanguageModule"));
+    Tap("Language1");
+    Back();
+
+    Open("Language#", "LanguageModule");
+    EXPECT_FALSE(IsShown("Pending"));
+    EXPECT_TRUE(IsShown("Language0/Current"));
+    Tap("Language1");
+    Tap("SaveBtn#");
+    EXPECT_THAT(BackStack(), ElementsAre("SettingModule"));
+    EXPECT_TRUE(LanguageService::Instance().IsLanguage(LanguageType::DE));
+    EXPECT_EQ(TextOf("OptionText_Speed#"), Tr("Quick"));
+}
+
+TEST_F(MenusTest, AReadingPageReopensAtItsTop) {
+    StartGame();
+    Open("SettingBtn#", "SettingModule");
+    Open("Introduction#", "RuleIntroductionModule");
+    for (const char* name : {"Introduction-2", "Introduction-3"}) {
+        Find("RuleContentPanel#")->SetAnchoredY(Find("RuleContentPanel#")->AnchoredPosition().y + 1300);
+        Look(name);
+    }
+    EXPECT_GT(Find("RuleContentPanel#")->AnchoredPosition().y, 2000);
+    Back();
+    Open("Introduction#", "RuleIntroductionModule");
+    EXPECT_EQ(Find("RuleContentPanel#")->AnchoredPosition().y, 0);
+}
+
+TEST_F(MenusTest, ChangedRulesWaitForTheNextGameAndLockedOnesStay) {
+    Preset({});
+    EditPrefs([] { VersionManager::SetFirstLoginVersion(10599); });
+    Start();
+    AwaitBidBoard();
+    Open("GameModeButton#", "GameModeModule");
+    Tap("RulerInfoBtn#");
+    EXPECT_FALSE(IsShown("RulerInfoLight#"));
+    Tap("GameModeModule/BlindNil#");
+    Look("GameMode-explained");
+    Tap("RulerInfoBtn#");
+
+    PickMode(GameMode::Solo);
+    EXPECT_EQ(TextOf("OptionText_Goal#"), "120/-50");
+    EXPECT_TRUE(IsShown("LockImage_2Goal#"));
+    PickMode(GameMode::Comp);
+    Tap("LockImage_2BlindNil#");
+    Look("GameMode-locked");
+    EXPECT_EQ(Find("UnlockTipBg#")->Scale().x, 1);
+    EXPECT_TRUE(GameConst::GetCanBlindNil(GameMode::Comp));
+
+    Tap("GameModeModule/BackBtn#");
+    Look("RuleAttentionModule");
+    Tap("RuleAttentionModule/ContinueBtn#");
+    ExpectTableFree();
+    EXPECT_FALSE(GameConstThisGame::GetCanBlindNil());
+
+    Open("GameModeButton#", "GameModeModule");
+    Tap("PlayBtn#");
+    AwaitShown("IfBlindNil#");
+}
+
+TEST_F(MenusTest, AGameInProgressIsGivenUpOnlyAfterAQuestion) {
+    StartGame();
+    Bid();
+    PlayTurns();
+    AwaitTurn();
+    Open("GameModeButton#", "GameModeModule");
+    PickMode(GameMode::Solo);
+    Tap("PlayBtn#");
+    Look("NewGameModule");
+    Back();
+    ExpectTableFree();
+    EXPECT_EQ(GameConstThisGame::Get().gameMode, GameMode::Part);
+    PlayTurns();
+
+    // Ended between the answer and the deal, the old round is not resumed under the new mode.
+    Open("GameModeButton#", "GameModeModule");
+    PickMode(GameMode::Solo);
+    Tap("PlayBtn#");
+    Tap("NewGameModule/ContinueBtn#");
+    RestartAfterKill();
+    AwaitBidBoard();
+    EXPECT_EQ(GameConstThisGame::Get().gameMode, GameMode::Solo);
+}
+
+TEST_F(MenusTest, AModeChangeAtAnyMomentStartsACleanGame) {
+    StartGame({.totals = SideTotals{{{3, 120}, {1, 90}}}});
+    for (int attempt = 0; attempt < 18; ++attempt) {
+        SCOPED_TRACE(attempt);
+        // In turn: during the deal, during the bidding, and with a trick under way.
+        if (attempt % 3 > 0) Bid();
+        if (attempt % 3 > 1) PlayTurns(2);
+        Step(attempt * 4);
+        const GameMode mode = kGameModes.at((attempt + attempt / 3) % 3);
+        const auto asked = [&] {
+            if (IsTappable("AdvertClose")) Tap("AdvertClose");
+            if (IsTappable("NewGameModule/ContinueBtn#")) {
+                Tap("NewGameModule/ContinueBtn#");
+            } else if (IsTappable("PlayBtn#")) {
+                PickMode(mode);
+                Tap("PlayBtn#");
+            } else if (IsTappable("GameModeButton#")) {
+                Tap("GameModeButton#");
+            }
+            return !CardController::GetInstance().alreadyGiveCard;
+        };
+        RunUntil(asked);
+        RunUntil([&] {
+            if (IsTappable("AdvertClose")) Tap("AdvertClose");
+            return CardController::GetInstance().alreadyGiveCard;
+        });
+        EXPECT_EQ(GameConstThisGame::Get().gameMode, mode);
+        EXPECT_EQ(Rules().totals, SideTotals{});
+        EXPECT_THAT(BackStack(), IsEmpty());
+        if (attempt % 3 == 2) continue;
+        AwaitBidBoard();
+        for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_EQ(Seat(seat).HeldCards().size(), 13u);
+    }
+    PlayRound();
+}
+
+TEST(SettingPanelTest, ShrinksOnlyWhenTheMarginsLeaveTooLittleRoom) {
+    EXPECT_FLOAT_EQ(SettingModule::PanelScale(1920, 160, true), 0.838f);
+    EXPECT_FLOAT_EQ(SettingModule::PanelScale(1920, 160, false), 0.89f);
+    EXPECT_EQ(SettingModule::PanelScale(2400, 160, true), 1);
+}
+
+}  // namespace

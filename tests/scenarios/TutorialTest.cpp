@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/cards/CardController.h"
+#include "core/cards/PlayerInfo.h"
+#include "core/rules/GameConst.h"
+#include "core/rules/GameData.h"
+#include "core/scoring/RoundInfoList.h"
+#include "engine/storage/Prefs.h"
+#include "framework/storage/VersionManager.h"
+#include "progression/profile/PlayerAchievement.h"
+#include "screens/tutorial/GuideManager.h"
+#include "support/TableTest.h"
+
+namespace {
+
+using namespace spades;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr const char* kEntrance = "PlayGuideModule_Entrance";
+constexpr const char* kTarget = "PlayGuideModule_Target";
+constexpr const char* kGameEnd = "PlayGuideModule_GameEnd";
+constexpr const char* kComplete = "PlayGuideModule_TutorialComplete";
+constexpr const char* kTip = "PlayGuideModule_Tip";
+
+class TutorialTest : public test::TableTest {
+protected:
+    void Show(const char* screen) {
+        AwaitShown(screen);
+        StepSeconds(2);
+        Shot(screen);
+        EXPECT_THAT(OverflowingTexts(), IsEmpty()) << screen;
+    }
+
+    // Plays the user's turns and reads the tips, until that screen is up.
+    void PlayUntil(const char* screen) {
+        const auto arrived = [&] {
+            if (IsTappable(Format("{0}/BGBtn#", kTip))) {
+                tips.push_back(TextOf("ContentText#"));
+                Tap(Format("{0}/BGBtn#", kTip));
+            } else if (State() == "playerTurn" && !Seat(0).hasBeenDropCard) {
+                const std::string card = InHand(Seat(0).legalCards.front()->GetNode().Name());
+                if (IsTappable(card)) Tap(card);
+            }
+            Step(10);
+            return IsShown(screen) && !IsShown(kTip);
+        };
+        RunUntil(arrived, 300, screen);
+    }
+
+    void ExpectTutorialDeal() {
+        std::vector<std::string> hand;
+        for (const CardHandle& card : Seat(0).cardsInHand) hand.push_back(card->GetNode().Name());
+        EXPECT_THAT(hand, UnorderedElementsAre("s14", "s7", "s3", "h14", "h12", "h11", "h9", "c10", "d13", "d12", "d8",
+                                               "d5", "d3"));
+    }
+
+    void StartWithTips(const test::TableSetUp& setUp) {
+        EditPrefs([] { Prefs::SetInt(GameData::playTipGuideKey, 1); });
+        StartGame(setUp);
+    }
+
+    static bool WasShown(GuideTipType tip) { return GameData::HasKey(GuideManager::GetTipGuideKey(tip)); }
+
+    std::vector<std::string> tips;
+};
+
+TEST_F(TutorialTest, LeadsANewPlayerThroughItsFourSteps) {
+    Start();
+    Show(kEntrance);
+    ExpectTutorialDeal();
+    Tap("YesBtn#");
+
+    Show(kTarget);
+    EXPECT_EQ(Seat(0).bidNumber, 2);
+    EXPECT_EQ(Rules().firstMovePlayerIndex, 1);
+    Back();
+    Tap("SettingBtn#");
+    Back();
+    EXPECT_THAT(BackStack(), IsEmpty()) << "neither the settings nor the quit dialog";
+    EXPECT_THAT(TextOf("GameTipsRoot"), HasSubstr("tutorial"));
+
+    PlayUntil(kGameEnd);
+    Show(kGameEnd);
+    Back();
+    EXPECT_THAT(BackStack(), ElementsAre(kGameEnd));
+    EXPECT_EQ(PlayerAchievement::GetInstance().GetAllRoundCount(), 0);
+    Tap("EmptyBtn");
+
+    Bid(3);
+    PlayUntil("PointModule");
+    EXPECT_EQ(RoundInfoList::GetInstance().PCeachRoundInfos.size(), 1u);
+    Tap("PointModule/EmptyBtn#");
+    Tap("NextRound#");
+    Show(kComplete);
+    EXPECT_EQ(State(), "finishGame");
+    Tap("EmptyBtn");
+
+    AwaitBidBoard();
+    EXPECT_THAT(BackStack(), IsEmpty());
+    EXPECT_TRUE(IsShown("TableLogo#"));
+    for (const auto tip : {GuideTipType::FirstTrickWon, GuideTipType::PartnerFirstTrickWon, GuideTipType::NoFollowCard,
+                           GuideTipType::FirstSpades}) {
+        EXPECT_TRUE(WasShown(tip)) << GuideManager::GetTipGuideKey(tip);
+    }
+    EXPECT_EQ(std::set(tips.begin(), tips.end()).size(), tips.size());
+    Restart();
+    AwaitBidBoard();
+    EXPECT_FALSE(GuideManager::Get().shouldShowPlayGuide);
+    EXPECT_TRUE(GuideManager::Get().shouldShowTipGuide);
+}
+
+TEST_F(TutorialTest, DecliningPlaysItsDealAsAnOrdinaryRoundWithoutTips) {
+    Start();
+    Tap("NoBtn#");
+    AwaitBidBoard();
+    ExpectTutorialDeal();
+    Bid(0);
+    PlayTurns(3);
+    Restart();
+    PlayOutRound();
+    AwaitScoreBoard();
+}
+
+TEST_F(TutorialTest, ARestartResumesEachStep) {
+    Start();
+    AwaitShown(kEntrance);
+    RestartAfterKill();
+    Tap("YesBtn#");
+
+    RunUntil([] { return Seat(0).hasBeenCallBid; });
+    Step();
+    RestartAfterKill();
+    AwaitShown(kTarget);
+    ExpectTutorialDeal();
+    EXPECT_EQ(Seat(0).bidNumber, 2);
+
+    Step();
+    RestartAfterKill();
+    PlayUntil(kGameEnd);
+
+    Step();
+    RestartAfterKill();
+    AwaitBidBoard();
+    EXPECT_EQ(Seat(0).HeldCards().size(), 13u);
+    EXPECT_EQ(PlayerAchievement::GetInstance().GetAllRoundCount(), 0);
+    EXPECT_TRUE(GuideManager::IsTutorialCompleteGuide());
+}
+
+TEST_F(TutorialTest, AnOldVersionsTutorialBeginsAfreshAndTheOldestInstallsSkipIt) {
+    const auto pendingSince = [&](int first, int last) {
+        Quit();
+        EditPrefs([&] {
+            Prefs::SetInt(GameData::playGuideKey, 0);
+            Prefs::SetInt(GameData::guideStepIndexKey, 3);
+            VersionManager::SetFirstLoginVersion(first);
+            VersionManager::SetCurrentLoginVersion(last);
+        });
+        Start();
+        AwaitDeal();
+    };
+    StartGame({.totals = SideTotals{{{3, 120}, {1, 90}}}});
+    Bid();
+    PlayTurns(2);
+
+    pendingSince(10500, 10600);
+    EXPECT_TRUE(GuideManager::IsGameEndGuide());
+    EXPECT_EQ(Rules().totals[0].points, 120);
+
+    pendingSince(10500, 10599);
+    AwaitShown(kEntrance);
+    ExpectTutorialDeal();
+    EXPECT_EQ(Rules().totals, SideTotals{});
+
+    pendingSince(10000, 10599);
+    EXPECT_FALSE(GuideManager::Get().shouldShowPlayGuide);
+    EXPECT_FALSE(GuideManager::Get().shouldShowTipGuide);
+}
+
+class TipSpeedTest : public TutorialTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(QuickGame, TipSpeedTest, testing::Bool());
+
+TEST_P(TipSpeedTest, ATipFreezesTheGameUntilItIsClosed) {
+    StartWithTips({.quickGame = GetParam(), .firstSeat = 1});
+    RigHands({"s14 s13 s12", "", "h14 d14 c14", ""});
+    Bid(0);
+    Show(kTip);
+    EXPECT_THAT(TextOf("ContentText#"), HasSubstr("earn 50 points"));
+    StepSeconds(5);
+    EXPECT_EQ(State(), "chooseBid");
+
+    Back();
+    EXPECT_EQ(Time::Scale(), GetParam() ? 3 : 1);
+    PlayUntil("PointModule");
+    EXPECT_TRUE(WasShown(GuideTipType::FirstNilBusted));
+}
+
+TEST_F(TutorialTest, AFailedBidIsExplainedBeforeTheRoundEnds) {
+    StartWithTips({.firstSeat = 1});
+    RigHands({"", "s14 s13 s12", "", ""});
+    Bid(13);
+    PlayUntil("PointModule");
+    EXPECT_THAT(tips, testing::Contains(HasSubstr("loses 130 points")));
+    EXPECT_THAT(BackStack(), testing::Not(testing::Contains(kTip)));
+}
+
+TEST_F(TutorialTest, SoloHasNoTips) {
+    StartWithTips({.mode = GameMode::Solo});
+    PlayRound(0);
+    EXPECT_FALSE(WasShown(GuideTipType::FirstSpades));
+}
+
+}  // namespace
