@@ -5,13 +5,13 @@
 #include "core/rules/GameData.h"
 #include "framework/GameHooks.h"
 #include "framework/diagnostics/TestObj.h"
+#include "screens/tutorial/GuideManager.h"
 #include "services/ads/ADClient.h"
 #include "services/analytics/FireBaseLogManger.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/Experiment.h"
 #include "services/experiments/ExperimentOverrides.h"
 #include "services/experiments/GameThemeStrategy.h"
-#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 namespace {

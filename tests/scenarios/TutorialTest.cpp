@@ -122,6 +122,7 @@ TEST_F(TutorialTest, DecliningPlaysItsDealAsAnOrdinaryRoundWithoutTips) {
     Bid(0);
     PlayTurns(3);
     Restart();
+    AwaitTurn();
     PlayOutRound();
     AwaitScoreBoard();
 }

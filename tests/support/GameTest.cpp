@@ -39,7 +39,8 @@ GameTest::~GameTest() {
         const std::string& level = event.details.at("level");
         // Analytics lines and the settings panel's measurements are written at error level without being errors.
         const auto starts = [&](const char* prefix) { return event.name.starts_with(prefix); };
-        const bool routine = std::ranges::any_of(std::array{"[FirebaseLog]", "UIBannerAdHeight:", "offsetBottom:"}, starts);
+        const bool routine =
+            std::ranges::any_of(std::array{"[FirebaseLog]", "UIBannerAdHeight:", "offsetBottom:"}, starts);
         if (level != "log" && !routine) ++complaints[level + ": " + event.name];
     }
     for (const auto& [message, count] : complaints) ADD_FAILURE() << message << " (" << count << "x)";

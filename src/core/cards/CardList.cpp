@@ -3,8 +3,8 @@
 #include "core/rules/GameConstThisGame.h"
 #include "engine/scene/Scene.h"
 #include "framework/assets/AssetManager.h"
-#include "services/ads/AILevelAndLuckyStrategy.h"
 #include "screens/tutorial/GuideManager.h"
+#include "services/ads/AILevelAndLuckyStrategy.h"
 
 namespace spades {
 

@@ -19,9 +19,9 @@
 #include "framework/ui/UIViewController.h"
 #include "screens/roundend/ParticleManager.h"
 #include "screens/table/GameModule.h"
+#include "screens/tutorial/GuideManager.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
-#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 

@@ -17,8 +17,8 @@
 #include "progression/goals/TaskInfoManager.h"
 #include "screens/table/BidModule.h"
 #include "screens/table/GameModule.h"
-#include "services/experiments/GameThemeStrategy.h"
 #include "screens/tutorial/GuideManager.h"
+#include "services/experiments/GameThemeStrategy.h"
 
 namespace spades {
 
@@ -131,9 +131,9 @@ void AnimationManager::BidAnime(int seat, Step next) {
         .Then(tween::Scale(bubble, 1.15f, 0.15f))
         .Then(tween::Scale(bubble, 1.0f, 0.15f))
         .OnComplete([this, seat, next] {
- (this->*next)();
- if (PlayerController::Seat(seat).bidNumber == 0) GuideManager::ShowNilTip(seat, false);
- });
+            (this->*next)();
+            if (PlayerController::Seat(seat).bidNumber == 0) GuideManager::ShowNilTip(seat, false);
+        });
 }
 
 void AnimationManager::ChooseBidMissType() {

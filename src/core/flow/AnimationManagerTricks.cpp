@@ -15,9 +15,9 @@
 #include "framework/effects/TweenExtensions.h"
 #include "framework/sound/SoundManager.h"
 #include "screens/table/GameModule.h"
+#include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/TipsManager.h"
 #include "services/experiments/GameThemeStrategy.h"
-#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -235,9 +235,9 @@ void AnimationManager::DelayAnimeAndState() {
     }
     pulse.Then(tween::Scale(badge, 1.0f, 0.15f))
         .OnComplete([table, winner, brokeNil] {
- table->TryShowLightAnime(winner, true);
- brokeNil ? GuideManager::ShowNilTip(winner, true) : TipGuide(winner);
-})
+            table->TryShowLightAnime(winner, true);
+            brokeNil ? GuideManager::ShowNilTip(winner, true) : TipGuide(winner);
+        })
         .OnEnd([badge] { badge->SetScale(1); });
 
     const auto teamBid = table->FindWidget(TeamWidgetsOf(winner).bidText);

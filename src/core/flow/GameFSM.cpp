@@ -25,9 +25,9 @@
 #include "progression/cosmetics/CollectCardFaceManager.h"
 #include "screens/table/BidModule.h"
 #include "screens/table/GameModule.h"
+#include "screens/tutorial/GuideManager.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
-#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 

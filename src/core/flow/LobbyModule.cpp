@@ -27,9 +27,9 @@
 #include "progression/profile/HeadInfoManger.h"
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
+#include "screens/tutorial/GuideManager.h"
 #include "services/ads/GameStrategyManager.h"
 #include "services/experiments/AIStrategy.h"
-#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 

@@ -11,9 +11,9 @@
 #include "framework/timing/DelayManager.h"
 #include "progression/goals/TaskInfoManager.h"
 #include "screens/table/GameModule.h"
+#include "screens/tutorial/GuideManager.h"
 #include "services/experiments/AIStrategy.h"
 #include "services/experiments/BannerStrategy.h"
-#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 

@@ -27,10 +27,10 @@
 #include "screens/roundend/RoundCompleteModule.h"
 #include "screens/table/BagPenaltyText.h"
 #include "screens/table/GameModule.h"
+#include "screens/tutorial/GuideManager.h"
 #include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
-#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 

@@ -20,8 +20,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "screens/table/BidModule.h"
 #include "screens/table/GameModule.h"
-#include "services/experiments/BannerStrategy.h"
 #include "screens/tutorial/GuideManager.h"
+#include "services/experiments/BannerStrategy.h"
 
 namespace spades {
 

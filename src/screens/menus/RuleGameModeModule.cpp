@@ -120,7 +120,8 @@ void RuleGameModeModule::ShowMode() {
 void RuleGameModeModule::InitRuleSliderState(const RuleArray& rules) {
     for (int row = 0; row < kSwitchCount; ++row) {
         const RuleSwitch& rule = kSwitches[row];
-        ruleSliders_[row]->SetValueWithoutNotify(static_cast<float>(rules[rule.slot] ? rule.onValue : 1 - rule.onValue));
+        ruleSliders_[row]->SetValueWithoutNotify(
+            static_cast<float>(rules[rule.slot] ? rule.onValue : 1 - rule.onValue));
         ShowRule(row);
     }
 }
@@ -234,8 +235,9 @@ void RuleGameModeModule::CloseThisView() {
 }
 
 bool RuleGameModeModule::CheckAttention() {
-    return std::ranges::any_of(
-        kGameModes, [](GameMode mode) { return GameConst::GetRuleArray(mode) != GameConstThisGame::GetRuleArray(mode); });
+    return std::ranges::any_of(kGameModes, [](GameMode mode) {
+        return GameConst::GetRuleArray(mode) != GameConstThisGame::GetRuleArray(mode);
+    });
 }
 
 }  // namespace spades

@@ -36,7 +36,9 @@ private:
     static constexpr int kSwitchCount = 5;
 
     template <int row>
-    void OnRuleValueChange() { WriteRule(row); }
+    void OnRuleValueChange() {
+        WriteRule(row);
+    }
     void WriteRule(int row);
     void InitSliderState();
     void ShowMode();

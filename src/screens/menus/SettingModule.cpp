@@ -14,13 +14,13 @@
 #include "framework/l10n/LanguageService.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
+#include "progression/cosmetics/CollectCardFaceManager.h"
+#include "progression/profile/HeadInfoManger.h"
 #include "screens/menus/GameSettings.h"
 #include "screens/table/GameModule.h"
 #include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/rating/FeedbackMail.h"
-#include "progression/profile/HeadInfoManger.h"
-#include "progression/cosmetics/CollectCardFaceManager.h"
 
 namespace spades {
 

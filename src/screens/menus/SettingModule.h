@@ -32,7 +32,9 @@ protected:
 
 private:
     template <int row>
-    void OnValueChange() { Apply(row); }
+    void OnValueChange() {
+        Apply(row);
+    }
     void Apply(int row);
 
     void OnChangeThemeClick() { Open("ChangeThemModule"); }

@@ -23,6 +23,7 @@
 #include "progression/profile/RankManager.h"
 #include "screens/table/FlyText.h"
 #include "screens/table/GameModule.h"
+#include "screens/tutorial/GuideManager.h"
 #include "services/ads/ADClient.h"
 #include "services/ads/AILevelAndLuckyStrategy.h"
 #include "services/ads/GameStrategyManager.h"
@@ -120,8 +121,12 @@ void ScoreBoard::HideBoard() {
 }
 
 void ScoreBoard::HandBack() {
-    GameFSM::Instance()->endTurn = false;
-    GameFSM::Instance()->isGame = true;
+    if (GuideManager::IsTutorialCompleteGuide()) {
+        GuideManager::ShowTutorialComplete();
+    } else {
+        GameFSM::Instance()->endTurn = false;
+        GameFSM::Instance()->isGame = true;
+    }
     GetNode().SetActive(false);
 }
 

@@ -21,6 +21,7 @@
 #include "framework/ui/UIManager.h"
 #include "screens/table/GameModule.h"
 #include "screens/table/Hints.h"
+#include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/TipsManager.h"
 #include "screens/tutorial/TipsTextObj.h"
 #include "services/ads/ADClient.h"
@@ -28,7 +29,6 @@
 #include "services/experiments/GameThemeStrategy.h"
 #include "services/experiments/ShuffleStrategy.h"
 #include "services/experiments/UndoStrategy.h"
-#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 
@@ -184,7 +184,8 @@ void BidModule::ResetBoard() {
 void BidModule::OpenNumberBoard() {
     chooseBidBoard_->SetActive(true);
     UIModuleBase::OpenModuleView();
-    shuffleAdBtn_->SetActive(ShuffleStrategy::Get().isShuffleADUser && GameData::CanShowShuffleAd() && !GuideManager::Get().shouldShowPlayGuide);
+    shuffleAdBtn_->SetActive(ShuffleStrategy::Get().isShuffleADUser && GameData::CanShowShuffleAd() &&
+                             !GuideManager::Get().shouldShowPlayGuide);
 }
 
 void BidModule::CloseModuleViewAnime() {

@@ -23,11 +23,11 @@
 #include "progression/profile/ExpBar.h"
 #include "progression/profile/HeadInfoManger.h"
 #include "screens/table/TableLayout.h"
+#include "screens/tutorial/GuideManager.h"
 #include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
 #include "services/experiments/UndoStrategy.h"
-#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 

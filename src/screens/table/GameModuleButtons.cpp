@@ -16,11 +16,11 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIViewController.h"
 #include "screens/table/Hints.h"
+#include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/TipsManager.h"
 #include "services/ads/ADClient.h"
 #include "services/ads/GameStrategyManager.h"
 #include "services/experiments/UndoStrategy.h"
-#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 namespace {

@@ -17,9 +17,9 @@
 #include "engine/ui/Image.h"
 #include "progression/goals/TaskInfoManager.h"
 #include "screens/table/Hints.h"
+#include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/TipsManager.h"
 #include "services/experiments/AIStrategy.h"
-#include "screens/tutorial/GuideManager.h"
 
 namespace spades {
 namespace {

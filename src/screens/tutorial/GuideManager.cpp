@@ -73,7 +73,8 @@ void GuideManager::SetStep(int step) {
 }
 
 void GuideManager::ClosePlayGuide(bool closeTip) {
-    if (const Handle<GameModule> table = BannerStrategy::FindGameModule()) table->FindWidget("TableLogo#")->SetActive(true);
+    if (const Handle<GameModule> table = BannerStrategy::FindGameModule())
+        table->FindWidget("TableLogo#")->SetActive(true);
     Get().shouldShowPlayGuide = false;
     GameData::SetInt(GameData::playGuideKey, 1);
     SetStep(kEntrance);

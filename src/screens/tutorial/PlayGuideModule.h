@@ -17,7 +17,6 @@ protected:
 
 private:
     void PointAt(const Node& target, Vec2 offset);
-
 };
 
 }  // namespace spades
