@@ -95,11 +95,12 @@ TEST_F(AltRoundEndTest, TheBoardHoldsTheBackKeyUntilItHasCountedAndComesBackFrom
     RigHands({kAllSpades});
     PlayRound(8);
     AwaitShown("PointModule_NewTheme");
+    // A quick game counts for seven thirds of a second when there is a bag penalty.
+    StepSeconds(2.1f);
     Back();
-    StepSeconds(0.5f);
     EXPECT_THAT(BackStack(), ElementsAre("PointModule_NewTheme"));
-
-    AwaitBoardReady();
+    StepSeconds(0.3f);
+    EXPECT_TRUE(IsTappable("NextBtn#"));
     EXPECT_TRUE(IsShown("BagImage0#"));
     EXPECT_FALSE(IsShown("BagImage1#"));
     EXPECT_EQ(TextOf("SoloRoundPoint0#"), "-15");
@@ -126,7 +127,7 @@ TEST_F(AltRoundEndTest, TheBoardHoldsTheBackKeyUntilItHasCountedAndComesBackFrom
 TEST_F(AltRoundEndTest, ARestartBeforeTheBoardPaysTheRoundAndItsStreakOnce) {
     // The round, an exact bid, an ace and a big bid.
     constexpr int kEarned = 40;
-    StartGame({.mode = GameMode::Solo, .rules = {{kBigGoal}}});
+    StartGame({.mode = GameMode::Solo, .totals = SideTotals{{{.points = -20}}}});
     RigHands({kAllSpades});
     PlayRound(13);
     AwaitShown("TipText#");
@@ -154,7 +155,7 @@ TEST_F(AltRoundEndTest, ARestartBeforeTheBoardPaysTheRoundAndItsStreakOnce) {
 }
 
 TEST_F(AltRoundEndTest, AWonCompetitionGameGivesOneStarAndClearsItsBadge) {
-    StartGame({.mode = GameMode::Comp, .firstSeat = 0, .totals = SideTotals{{{.points = 240}}}});
+    StartGame({.mode = GameMode::Comp, .firstSeat = 0, .totals = SideTotals{{{.points = 490}}}});
     RigHands({kAllSpades});
     PlayRound(13);
     RunUntil([] { return !PlayerRank::Get().rankObjList.empty(); });

@@ -23,8 +23,6 @@ REGISTER_COMPONENT(GameModule_NewTheme);
 
 namespace {
 
-constexpr int kCustomTheme = 3;
-
 // Where the parts of a seat go. The first three lie in the seat's panel.
 struct SeatLayout {
     Vec2 head;
@@ -204,7 +202,7 @@ void GameModule_NewTheme::SetCancelBtnState(bool interactable, bool showAnime) {
 }
 
 Sprite GameModule_NewTheme::GetBgSprite(int index) {
-    if (index != kCustomTheme) return bgSprites_.at(index);
+    if (index != GameConst::kCustomTheme) return bgSprites_.at(index);
     const Sprite own = SpriteManger::customBg();
     return own ? own : bgSprites_.front();
 }
