@@ -56,7 +56,22 @@ protected:
     }
 };
 
-class AltWholeGameTest : public AltRoundEndTest, public testing::WithParamInterface<GameMode> {};
+class AltWholeGameTest : public AltRoundEndTest, public testing::WithParamInterface<GameMode> {
+protected:
+    void UndoAndResume() {
+        PlayTurns(3);
+        AwaitTurn();
+        Tap(IsShown("Cancel#") ? "Cancel#" : "Cancel_AD#");
+        StepSeconds(1);
+        AwaitTurn();
+        const std::string tricks = TextOf("ShowBid1#");
+        RestartAfterKill();
+        AwaitDeal();
+        AwaitTurn();
+        EXPECT_EQ(Seat(0).HeldCards().size(), 11u);
+        EXPECT_EQ(TextOf("ShowBid1#"), tricks);
+    }
+};
 
 TEST_P(AltWholeGameTest, IsPlayedToItsEndAndTheNextBegins) {
     const bool teams = IsTeamMode(GetParam());
@@ -64,7 +79,9 @@ TEST_P(AltWholeGameTest, IsPlayedToItsEndAndTheNextBegins) {
     StartGame({.mode = GetParam()});
     for (int round = 1;; ++round) {
         ASSERT_LT(round, 40);
-        PlayRound();
+        Bid();
+        if (round == 1) UndoAndResume();
+        PlayOutRound();
         AwaitBoardReady();
         EXPECT_EQ(TextOf("TitleText#"), Format("Round {0}", round));
         for (int side = 0; side < SideCount(GetParam()); ++side) {
@@ -172,7 +189,7 @@ TEST_F(AltRoundEndTest, AWonCompetitionGameGivesOneStarAndClearsItsBadge) {
     ExpectFits("alt-won");
     Next();
     AwaitDeal();
-    EXPECT_EQ(PlayerRank::Get().stars, 1);
+    EXPECT_EQ(PlayerRank::Standing(), AfterWin({}));
     EXPECT_EQ(LevelMoudle_NewTheme::Streak(), 0);
 }
 
