@@ -49,12 +49,15 @@ protected:
     }
 };
 
-class MenuLayoutTest : public MenusTest, public testing::WithParamInterface<bool> {};
-INSTANTIATE_TEST_SUITE_P(NewBanner, MenuLayoutTest, testing::Bool());
+class MenuLayoutTest : public MenusTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+INSTANTIATE_TEST_SUITE_P(NewBannerAndInsets, MenuLayoutTest, testing::Combine(testing::Bool(), testing::Bool()));
 
 TEST_P(MenuLayoutTest, EveryScreenClosesByItsButtonAndByTheBackKey) {
-    const std::string variant = GetParam() ? "" : "-plain";
-    StartGame({.newBanner = GetParam()});
+    const auto [newBanner, insets] = GetParam();
+    const std::string variant = Format("{0}{1}", newBanner ? "" : "-plain", insets ? "-insets" : "");
+    options.insetTop = insets ? 110 : 0;
+    options.insetBottom = insets ? 50 : 0;
+    StartGame({.newBanner = newBanner});
     AwaitBidBoard();
     const std::array<std::array<const char*, 3>, 4> pages{{{"Introduction#", "RuleIntroductionModule", "BackBtn#"},
                                                            {"Rules#", "BasicRulesModule", "BackBtn#"},
@@ -67,7 +70,7 @@ TEST_P(MenuLayoutTest, EveryScreenClosesByItsButtonAndByTheBackKey) {
             AwaitGone(screen);
         };
         Open("SettingBtn#", "SettingModule");
-        EXPECT_EQ(IsShown("Profile#"), GetParam());
+        EXPECT_EQ(IsShown("Profile#"), newBanner);
         for (const auto& [row, screen, button] : pages) {
             Open(row, screen);
             close(screen, button);

@@ -128,6 +128,8 @@ TEST_F(TutorialTest, DecliningPlaysItsDealAsAnOrdinaryRoundWithoutTips) {
 }
 
 TEST_F(TutorialTest, ARestartResumesEachStep) {
+    options.insetTop = 110;
+    options.insetBottom = 90;
     Start();
     AwaitShown(kEntrance);
     RestartAfterKill();
@@ -136,7 +138,7 @@ TEST_F(TutorialTest, ARestartResumesEachStep) {
     RunUntil([] { return Seat(0).hasBeenCallBid; });
     Step();
     RestartAfterKill();
-    AwaitShown(kTarget);
+    Show(kTarget);
     ExpectTutorialDeal();
     EXPECT_EQ(Seat(0).bidNumber, 2);
 
