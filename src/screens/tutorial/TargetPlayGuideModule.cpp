@@ -2,10 +2,10 @@
 
 #include "engine/scene/Fields.h"
 #include "framework/device/SafeAreaManager.h"
+#include "screens/table/GameModule.h"
 #include "screens/tutorial/GuideManager.h"
 #include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
-#include "screens/table/GameModule.h"
 
 namespace spades {
 
@@ -29,9 +29,10 @@ void TargetPlayGuideModule::PlaceHoles() {
     const SafeAreaManager::Insets& insets = SafeAreaManager::Instance()->GetAreaOffset();
     holeRect1_->SetAnchoredPosition({0, -std::max(insets[SafeAreaManager::kTop] + 107, 172.f)});
     // The goal plate gives way to even a small inset, so the frame finds it from there.
-    Node& frame = *holeRect1_->Child(0);
-    const float goalY = BannerStrategy::FindGameModule()->FindWidget("Goal#")->WorldPosition().y;
-    frame.SetWorldPosition({frame.WorldPosition().x, goalY, 0});
+    if (const Handle<Node> goal = BannerStrategy::FindGameModule()->GetNode().Find("Goal#")) {
+        Node& frame = *holeRect1_->Child(0);
+        frame.SetWorldPosition({frame.WorldPosition().x, goal->WorldPosition().y, 0});
+    }
 
     const bool banner = BannerStrategy::Get().isNewBannerUser;
     const float bottom = insets[SafeAreaManager::kBottom] + (banner ? ADClient::Instance()->UIBannerAdHeight() : 0);
