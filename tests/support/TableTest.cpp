@@ -96,6 +96,9 @@ void TableTest::RigHands(const std::array<std::string_view, kSeatCount>& hands) 
 }
 
 void TableTest::AwaitBidBoard() {
+    // From the fourth game on, the card collection introduces itself at the deal.
+    AwaitDeal();
+    if (std::ranges::count(BackStack(), "CollectCardFaceGuideModule") > 0) Tap("StartNowBtn#");
     RunUntil([] { return IsShown("BidBoard#") || IsShown("IfBlindNil#"); }, kPatience, "the bid board");
     if (!IsShown("BidBoard#")) Tap("IfBlindNil#/No#");
     AwaitTappable("BidBoard#/0#");

@@ -141,7 +141,6 @@ void GoalDialog::LeaveAfterDailyClaim(std::vector<DailyTaskBean*> claimed) {
         if (awardsFaces) {
             screens.LoadModule("UnlockCardFaceModule", CanvasType::UICanvas, static_cast<int>(claimed.size()));
             screens.FindModule<UnlockCardFaceModule>("UnlockCardFaceModule")->SetDailyTaskList(claimed);
-            screens.FindModule<UnlockCardFaceModule>("UnlockCardFaceModule")->SetDailyTaskList(claimed);
         } else {
             screens.LoadModule("PointModule", CanvasType::UICanvas);
         }

@@ -15,6 +15,8 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIViewController.h"
+#include "progression/cosmetics/ChangeThemModule.h"
+#include "progression/profile/HeadInfoManger.h"
 #include "screens/table/Hints.h"
 #include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/TipsManager.h"
@@ -146,6 +148,16 @@ void GameModule::TryShowFullAD() {
     GameStrategyManager::OfferInterstitial(FullADType::ChangeGame);
 }
 
-void GameModule::OnFocus(bool /*focused*/) {}
+// Back from a video, perhaps: what it was to unlock is stored once more.
+void GameModule::OnFocus(bool focused) {
+    if (!focused) return;
+    const RewardType reward = ADClient::Get().rewardType;
+    const auto chooser = UIManager::GetInstance().FindModule<ThemeChooser>("ChangeThemModule");
+    if (reward == RewardType::HeadChange) HeadInfoManger::SaveWatchCount();
+    if (reward == RewardType::UnLockTheme && chooser) chooser->SaveThemeUnlock();
+    if (const auto classic = chooser.As<ChangeThemModule>(); reward == RewardType::UnlockCardBack && classic) {
+        classic->SaveCardBackUnlock();
+    }
+}
 
 }  // namespace spades
