@@ -98,6 +98,7 @@ void UnlockCardFaceModule::OpenModuleView(int collectCount) {
     FindWidget("UnlockCardPanel#")->SetActive(true);
     collectAllPanel_->SetActive(false);
     FindWidget("TitleText#")->Text().Set(Tr(set == kHalloweenSet ? "NewHalloweenCardFace" : "NewSeasonCardFace"));
+    FindWidget("AutoCollectText#")->SetActive(true);
     ShowSecondsLeft(kAutoCollectTime);
     TryShowDoubleBtn();
     InitCardFaceState();
@@ -107,7 +108,8 @@ void UnlockCardFaceModule::OpenModuleView(int collectCount) {
         StartTimer();
     });
 
-    UIModuleBase::OpenModuleView();
+    // Opened again for the next set, the dialog is already there.
+    if (!std::exchange(isOpen_, true)) UIModuleBase::OpenModuleView();
     FadeIn(*fadeGroupWidget_);
     collectGroup1_->SetScale(0);
     tween::Scale(collectGroup1_, 1, kEnterTime).Ease(Ease::OutBack);
@@ -180,6 +182,7 @@ void UnlockCardFaceModule::OnCollectBtnClick() {
 void UnlockCardFaceModule::OnDoubleBtnClick() {
     constexpr float kSpentAlpha = 0.7f;
     StopTimer();
+    FindWidget("AutoCollectText#")->SetActive(false);
     SoundManager::PlaySound(SoundType::OpenView);
     SetUIInteractionState(true);
     doubleBtnWidget_->Button().SetInteractable(false);
@@ -270,6 +273,7 @@ void UnlockCardFaceModule::CloseThisView() {
 }
 
 void UnlockCardFaceModule::Close() {
+    if (!std::exchange(isOpen_, false)) return;
     StopTimer();
     SetUIInteractionState(false);
     LiftSettingsButton(false);

@@ -68,6 +68,7 @@ private:
     bool isDoubleTips_ = false;
     // The doubling video is playing and has not paid yet.
     bool awaitingReward_ = false;
+    bool isOpen_ = false;
     bool blocking_ = false;
     // Real seconds until the dialog goes on by itself.
     std::optional<float> timeLeft_;

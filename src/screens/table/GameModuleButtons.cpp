@@ -124,7 +124,8 @@ void GameModule::OnInfoBtnClick() {
 }
 
 void GameModule::OnSettingBtnClick() {
-    if (RefusesButtons()) return;
+    // While awarded cards fly to it, the button lies above the dialog that blocks all other input.
+    if (RefusesButtons() || UIViewController::Instance()->disableEscape()) return;
     OpenMenu("SettingModule");
     isLookingOther = true;
     SoundManager::PlaySound(SoundType::OpenView);
