@@ -43,7 +43,7 @@ protected:
 
     void OpenChooser() {
         Tap("SettingBtn#");
-        Tap("SettingModule/Theme");
+        Tap("SettingModule/Theme#");
         StepSeconds(1.5f);
     }
 
@@ -53,7 +53,8 @@ protected:
     }
 
     static bool Shows(NodeRef node, const Sprite& picture) {
-        return std::ranges::count(node->GetAllInChildren<Image>(), picture, [](auto image) { return image->GetSprite(); });
+        return std::ranges::count(node->GetAllInChildren<Image>(), picture,
+                                  [](auto image) { return image->GetSprite(); });
     }
 };
 
@@ -153,8 +154,9 @@ protected:
     // Plays a round after which that many tasks are claimed, the first of them completed in that round.
     void PlayUpToTheAward(int tasks) {
         DailyTaskInfo info;
-        for (const DailyTaskType type : {DailyTaskType::Take10Tricks, DailyTaskType::Win1Game,
-                                         DailyTaskType::Finish1RoundWithBidNil, DailyTaskType::Finish1GameSixRoundMore}) {
+        for (const DailyTaskType type :
+             {DailyTaskType::Take10Tricks, DailyTaskType::Win1Game, DailyTaskType::Finish1RoundWithBidNil,
+              DailyTaskType::Finish1GameSixRoundMore}) {
             DailyTaskBean& task = info.dailyBeanList.emplace_back(DailyTaskManager::CreateDailyTaskBean(type));
             if (std::ssize(info.dailyBeanList) <= tasks) task.curProgress = task.target;
         }
@@ -177,7 +179,8 @@ protected:
 
     static std::vector<int> TaskSets() {
         std::vector<int> sets;
-        for (const auto& task : DailyTaskManager::Instance()->curTaskInfo.dailyBeanList) sets.push_back(task.collectIndex);
+        for (const auto& task : DailyTaskManager::Instance()->curTaskInfo.dailyBeanList)
+            sets.push_back(task.collectIndex);
         return sets;
     }
 };

@@ -107,5 +107,20 @@ TEST_F(ProfileTest, AnAvatarIsUnlockedByAVideoWatchedOutAndOutlastsARestart) {
     EXPECT_FALSE(IsShown("Avatar10/Cover"));
 }
 
+TEST_F(ProfileTest, OpenedFromTheSettingsItHandsThemTheAvatarAndLeavesTheTableCovered) {
+    StartGame();
+    AwaitBidBoard();
+    Tap("SettingBtn#");
+    Tap("SettingModule/Profile#");
+    Tap("HeadButton");
+    Tap("Avatar4/Picture");
+    Back();
+    AwaitGone("RankModule");
+    EXPECT_TRUE(Shows("SettingModule/HeadImage#", 4));
+    EXPECT_TRUE(BannerStrategy::FindGameModule()->isLookingOther);
+    Back();
+    Bid();
+}
+
 }  // namespace
 }  // namespace spades

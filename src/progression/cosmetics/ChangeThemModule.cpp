@@ -13,6 +13,7 @@
 #include "progression/cosmetics/CardLooks.h"
 #include "progression/cosmetics/CollectCardFaceManager.h"
 #include "progression/cosmetics/UnlockVideo.h"
+#include "screens/menus/SettingModule.h"
 #include "screens/table/GameModule.h"
 #include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
@@ -41,10 +42,9 @@ void SetBottomOffset(Node& node, float bottom) {
     node.SetOffsets({0, bottom}, top);
 }
 
-void ShowInSettings(std::string_view widget, const Sprite& picture) {
-    if (const auto settings = UIManager::GetInstance().FindModule("SettingModule")) {
-        settings->FindWidget(widget)->Image().SetSprite(picture);
-    }
+// The screen that the chooser is opened from.
+Handle<SettingModule> Settings() {
+    return UIManager::GetInstance().FindModule<SettingModule>("SettingModule");
 }
 
 }  // namespace
@@ -164,17 +164,18 @@ bool ChangeThemModule::Choose(int& choice, int index) {
 void ChangeThemModule::OnThemeChangeBtnClick(int index) {
     if (!Choose(GameConst::Get().gameThemeIndex, index)) return;
     BannerStrategy::FindGameModule()->SetGameTable();
+    Settings()->SetThemeLogo(index);
 }
 
 void ChangeThemModule::OnCardFaceBtnClick(int index) {
     if (!Choose(GameConst::Get().cardFaceIndex, index)) return;
-    ShowInSettings("CardImage#", SpriteManger::GetCardFaceSprite("s14"));
+    Settings()->FindWidget("CardImage#")->Image().SetSprite(SpriteManger::GetCardFaceSprite("s14"));
     RedrawCardFaces();
 }
 
 void ChangeThemModule::OnCardBackBtnClick(int index) {
     if (!Choose(GameConst::Get().cardBackIndex, index)) return;
-    ShowInSettings("CardBackImage#", SpriteManger::GetCardBackSprite());
+    Settings()->FindWidget("CardBackImage#")->Image().SetSprite(SpriteManger::GetCardBackSprite());
     RedrawCardBacks();
 }
 

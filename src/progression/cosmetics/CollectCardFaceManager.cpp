@@ -8,6 +8,7 @@
 #include "framework/ui/UIManager.h"
 #include "progression/cosmetics/ChangeThemModule.h"
 #include "progression/profile/PlayerAchievement.h"
+#include "screens/menus/SettingModule.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
 
@@ -83,6 +84,8 @@ bool CollectCardFaceManager::ShouldShowRedPoint() const {
 void CollectCardFaceManager::ShowRedPoints(bool state) {
     const UIManager& screens = UIManager::GetInstance();
     if (const auto table = BannerStrategy::FindGameModule()) table->OnRedPointStateChanged(state);
+    if (const auto settings = screens.FindModule<SettingModule>("SettingModule"))
+        settings->OnRedPointStateChanged(state);
     if (const auto chooser = screens.FindModule<ChangeThemModule>("ChangeThemModule"))
         chooser->OnRedPointStateChanged(state);
 }

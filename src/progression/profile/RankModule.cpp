@@ -13,6 +13,7 @@
 #include "engine/ui/UIView.h"
 #include "framework/l10n/LanguageService.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/UIViewController.h"
 #include "progression/profile/HeadIconItem.h"
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
@@ -111,8 +112,9 @@ void RankModule::CloseThisView() {
     headView_->GetNode().SetActive(false);
     signInMask_->SetActive(false);
     SoundManager::PlaySound(SoundType::OpenView);
-    if (const auto table = BannerStrategy::FindGameModule()) table->isLookingOther = false;
     CloseModuleViewAnime();
+    // The settings screen may still cover the table.
+    BannerStrategy::FindGameModule()->isLookingOther = !UIViewController::Instance()->StackedNames().empty();
 }
 
 void RankModule::CloseModuleViewAnime() {

@@ -8,6 +8,7 @@
 #include "progression/cosmetics/UnlockVideo.h"
 #include "progression/profile/HeadIconItem.h"
 #include "progression/profile/HeadInfoManger.h"
+#include "screens/menus/SettingModule.h"
 #include "screens/table/GameModule.h"
 #include "screens/table/Hints.h"
 #include "screens/tutorial/TipsManager.h"
@@ -22,8 +23,10 @@ namespace {
 void ShowAvatarInSettings(const Sprite& avatar) {
     const auto settings = UIManager::GetInstance().FindModule("SettingModule");
     if (!settings) return;
-    if (GameThemeStrategy::Get().isNewThemeUser && settings->HasWidget("InfoIcon#")) {
+    if (GameThemeStrategy::Get().isNewThemeUser) {
         settings->FindWidget("InfoIcon#")->Image().SetSprite(avatar);
+    } else {
+        settings.As<SettingModule>()->UpdateHeadImage();
     }
 }
 
