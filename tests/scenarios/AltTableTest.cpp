@@ -4,7 +4,8 @@
 #include "core/rules/GameConst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens_alt/table/BidModule_NewTheme.h"
+#include "framework/ui/UIManager.h"
+#include "screens/table/SuggestedBid.h"
 #include "screens_alt/table/GameModule_NewTheme.h"
 #include "services/experiments/BannerStrategy.h"
 #include "support/TableTest.h"
@@ -55,7 +56,7 @@ TEST_F(AltTableTest, TheBidBoardSuggestsABidOnlyWhenAskedToAndShowsTheTeamsTotal
     Restart();
     GameConst::Get().isBidTip = true;
     AwaitBidBoard();
-    const int suggested = SuggestedBid(Seat(0).MySimpleAI().SeniorBidNumber(), Seat(kPartnerSeat).bidNumber);
+    const int suggested = SuggestedBid();
     Tap("Bid#");
     AwaitTurn();
     EXPECT_EQ(Seat(0).bidNumber, suggested);
@@ -129,13 +130,25 @@ TEST_F(AltTableTest, TheTableIsAMainScreenWithOrWithoutTheBannerAndFallsBackFrom
         EXPECT_TRUE(IsShown("GameModule_NewTheme"));
         EXPECT_THAT(BackStack(), IsEmpty());
         EXPECT_EQ(Table().GetBgSprite(3), Table().GetBgSprite(0));
-        Back();
-        AwaitTappable("BackBtn#");
-        EXPECT_THAT(BackStack(), ElementsAre("QuitGameModule_NewTheme"));
-        Tap("BackBtn#");
-        AwaitGone("QuitGameModule_NewTheme");
         Quit();
     }
+}
+
+TEST_F(AltTableTest, TheConfirmationDialogsOpenAndGiveTheTableBack) {
+    StartGame();
+    AwaitBidBoard();
+    const std::pair<std::string, const char*> dialogs[]{
+        {"QuitGameModule", "BackBtn#"}, {"NewGameModule", "BackBtn#"}, {"RuleAttentionModule", "ContinueBtn#"}};
+    for (const auto& [dialog, button] : dialogs) {
+        UIManager::GetInstance().LoadModule(dialog, CanvasType::UICanvas);
+        AwaitTappable(button);
+        EXPECT_THAT(BackStack(), ElementsAre(dialog + "_NewTheme"));
+        EXPECT_THAT(OverflowingTexts(), IsEmpty());
+        Shot("alt-" + dialog);
+        Tap(button);
+        AwaitGone(dialog + "_NewTheme");
+    }
+    Bid();
 }
 
 }  // namespace

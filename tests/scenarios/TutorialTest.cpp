@@ -11,6 +11,9 @@
 #include "framework/storage/VersionManager.h"
 #include "progression/profile/PlayerAchievement.h"
 #include "screens/tutorial/GuideManager.h"
+#include "screens_alt/table/GameModule_NewTheme.h"
+#include "services/experiments/BannerStrategy.h"
+#include "services/experiments/GameThemeStrategy.h"
 #include "support/TableTest.h"
 
 namespace {
@@ -29,25 +32,28 @@ constexpr const char* kTip = "PlayGuideModule_Tip";
 
 class TutorialTest : public test::TableTest {
 protected:
+    static std::string Named(const char* screen) { return GameThemeStrategy::GetModuleStr(screen); }
+
     void Show(const char* screen) {
-        AwaitShown(screen);
+        AwaitShown(Named(screen));
         StepSeconds(2);
-        Shot(screen);
+        Shot(Named(screen));
         EXPECT_THAT(OverflowingTexts(), IsEmpty()) << screen;
     }
 
     // Plays the user's turns and reads the tips, until that screen is up.
     void PlayUntil(const char* screen) {
         const auto arrived = [&] {
-            if (IsTappable(Format("{0}/BGBtn#", kTip))) {
+            if (IsTappable(Named(kTip) + "/BGBtn#")) {
+                Shot(Named(kTip));
                 tips.push_back(TextOf("ContentText#"));
-                Tap(Format("{0}/BGBtn#", kTip));
+                Tap(Named(kTip) + "/BGBtn#");
             } else if (State() == "playerTurn" && !Seat(0).hasBeenDropCard) {
                 const std::string card = InHand(Seat(0).legalCards.front()->GetNode().Name());
                 if (IsTappable(card)) Tap(card);
             }
             Step(10);
-            return IsShown(screen) && !IsShown(kTip);
+            return IsShown(Named(screen)) && !IsShown(Named(kTip));
         };
         RunUntil(arrived, 300, screen);
     }
@@ -112,6 +118,31 @@ TEST_F(TutorialTest, LeadsANewPlayerThroughItsFourSteps) {
     AwaitBidBoard();
     EXPECT_FALSE(GuideManager::Get().shouldShowPlayGuide);
     EXPECT_TRUE(GuideManager::Get().shouldShowTipGuide);
+}
+
+TEST_F(TutorialTest, RunsOnTheAlternativeScreens) {
+    options.alternativeScreens = true;
+    Start();
+    Show(kEntrance);
+    Tap("YesBtn#");
+    Show(kTarget);
+    Back();
+    auto& table = dynamic_cast<GameModule_NewTheme&>(*BannerStrategy::FindGameModule());
+    table.OnHintBtnClick();
+    EXPECT_FALSE(table.suggestCard);
+    EXPECT_THAT(TextOf("TipsTextObj_NewTheme"), HasSubstr("tutorial"));
+    Shot("alt-tutorial");
+
+    PlayUntil(kGameEnd);
+    Show(kGameEnd);
+    Tap("EmptyBtn");
+    Bid(3);
+    PlayUntil("PointModule");
+    Tap("NextBtn#");
+    Show(kComplete);
+    Tap("EmptyBtn");
+    AwaitBidBoard();
+    EXPECT_THAT(BackStack(), IsEmpty());
 }
 
 TEST_F(TutorialTest, DecliningPlaysItsDealAsAnOrdinaryRoundWithoutTips) {

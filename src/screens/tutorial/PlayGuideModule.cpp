@@ -1,15 +1,13 @@
 #include "screens/tutorial/PlayGuideModule.h"
 
-#include <cmath>
-
 #include "ai/simple/SimpleAI.h"
 #include "core/cards/PlayerController.h"
 #include "core/cards/PlayerInfo.h"
-#include "core/rules/GameConstThisGame.h"
 #include "engine/ui/Text.h"
 #include "framework/l10n/LanguageService.h"
 #include "framework/ui/UIManager.h"
 #include "screens/table/BidModule.h"
+#include "screens/table/SuggestedBid.h"
 #include "screens/tutorial/GuideManager.h"
 
 namespace spades {
@@ -21,12 +19,6 @@ namespace {
 enum PointerStep { kAtNumber = 2, kAtBidButton, kAtCard };
 constexpr Vec2 kButtonOffset{40, -30};
 constexpr Vec2 kCardOffset{-40, 0};
-
-int AdvisedBid() {
-    const int partnerBid = GameConstThisGame::IsTeamGame() ? PlayerController::Seat(kPartnerSeat).bidNumber : 0;
-    const float estimate = PlayerController::Seat(kUserSeat).MySimpleAI().SeniorBidNumber();
-    return std::min(static_cast<int>(std::nearbyint(estimate)), kTricksPerRound - partnerBid);
-}
 
 }  // namespace
 
@@ -40,8 +32,8 @@ void PlayGuideModule::OnStart() {
     const int step = GuideManager::Get().playGuideStepIndex;
     const auto board = UIManager::GetInstance().FindModule("BidModule");
     if (step == kAtNumber) {
-        PointAt(board->FindWidget("{0}#", AdvisedBid())->GetNode(), kButtonOffset);
-        FindWidget("ContentText#")->Text().Set(Tr("Recommend", AdvisedBid()));
+        PointAt(board->FindWidget("{0}#", SuggestedBid())->GetNode(), kButtonOffset);
+        FindWidget("ContentText#")->Text().Set(Tr("Recommend", SuggestedBid()));
     } else if (step == kAtBidButton) {
         PointAt(board->FindWidget("Bid#")->GetNode(), kButtonOffset);
     } else if (step == kAtCard) {

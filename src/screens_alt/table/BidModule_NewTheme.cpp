@@ -1,32 +1,14 @@
 #include "screens_alt/table/BidModule_NewTheme.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "ai/simple/SimpleAI.h"
-#include "core/cards/PlayerController.h"
 #include "core/rules/GameConst.h"
-#include "core/rules/GameConstThisGame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/l10n/LanguageService.h"
+#include "screens/table/SuggestedBid.h"
 
 namespace spades {
 
 REGISTER_COMPONENT(BidModule_NewTheme);
-
-namespace {
-
-// 0 in Solo, and until the partner has bid.
-int PartnerBid() {
-    return GameConstThisGame::IsTeamGame() ? PlayerController::Seat(kPartnerSeat).bidNumber : 0;
-}
-
-}  // namespace
-
-int SuggestedBid(float estimate, int partnerBid) {
-    return std::clamp(static_cast<int>(std::lrint(estimate)), 0, kTricksPerRound - partnerBid);
-}
 
 void BidModule_NewTheme::OnStart() {
     BidModule::OnStart();
@@ -36,8 +18,7 @@ void BidModule_NewTheme::OnStart() {
 void BidModule_NewTheme::OpenModuleView() {
     BidModule::OpenModuleView();
     UpdateTeamBid(0);
-    if (!GameConst::Get().isBidTip) return;
-    BidNumber(SuggestedBid(PlayerController::Seat(kUserSeat).MySimpleAI().SeniorBidNumber(), PartnerBid()));
+    if (GameConst::Get().isBidTip) BidNumber(SuggestedBid());
 }
 
 void BidModule_NewTheme::ClickNilNumber() {

@@ -4,9 +4,6 @@
 
 namespace spades {
 
-// The bid nearest to an estimate of the hand's tricks that leaves room for the partner's. A half goes to the even bid.
-int SuggestedBid(float estimate, int partnerBid);
-
 // The alternative bid board. It shows the side's total bid, and can open with a suggested bid already chosen.
 class BidModule_NewTheme : public BidModule {
 public:
