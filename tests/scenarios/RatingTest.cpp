@@ -19,10 +19,8 @@ using testing::IsEmpty;
 
 class RatingTest : public test::TableTest {
 protected:
-    
-
     void SetUp() override {
-        StartGame();
+        StartGame({.quickGame = false});
         AwaitBidBoard();
     }
 

@@ -81,7 +81,8 @@ void FlurryManager::LogGuideExit(bool debug, bool exit) {
 }
 
 void FlurryManager::LogFirstInStep(int step, bool debug) {
-    static constexpr std::array kSteps = {"loading", "screen", "click-num", "bidding", "click-card", "finished", "nextround"};
+    static constexpr std::array kSteps = {"loading",    "screen",   "click-num", "bidding",
+                                          "click-card", "finished", "nextround"};
     if (step < Get().curStep) return;
     ++Get().curStep;
     FlurryLog(debug, "newplay-click", "step", step <= std::ssize(kSteps) ? kSteps[step - 1] : "");
