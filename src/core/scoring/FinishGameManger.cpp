@@ -29,6 +29,7 @@
 #include "screens/table/GameModule.h"
 #include "screens/tutorial/GuideManager.h"
 #include "services/ads/ADClient.h"
+#include "services/analytics/FlurryManager.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
 
@@ -207,6 +208,10 @@ void FinishGameManger::CountRoundOnce() {
 
 Handle<Node> FinishGameManger::CreateFinishObj(const std::string& objName, NodeRef parent) {
     return Spawn(objName, parent ? parent : NodeRef(SystemDefine::FindCanvas(CanvasType::GameCanvas)));
+}
+
+void FinishGameManger::LogRoundEnd(bool debug) {
+    FlurryManager::LogRoundEnd(debug);
 }
 
 void FinishGameManger::NilSuccessAnime() {

@@ -46,6 +46,8 @@ public:
     static Handle<Node> CreateFinishObj(const std::string& objName, NodeRef parent = nullptr);
     // Floats the bonus over each seat that made its nil.
     void NilSuccessAnime();
+    // Prints how the user's bid came out.
+    static void LogRoundEnd(bool debug);
 
 private:
     void UpdateRoundEndInfo();
