@@ -78,6 +78,27 @@ TEST_F(RatingTest, TheRuleWantsTwoGamesThenAStreakOrSixMoreAndFromTheThirdTimeAn
     EXPECT_FALSE(showsAfter(100, true));
 }
 
+TEST_F(RatingTest, TheScoreBoardOfAWonSecondGameAsksInBothScreenSets) {
+    for (const bool alternative : {false, true}) {
+        Quit();
+        const test::TempFolder fresh;
+        options.dataFolder = fresh.Path();
+        options.alternativeScreens = alternative;
+        StartGame({.totals = SideTotals{{{.points = 900}}}});
+        PlayerAchievement::GetInstance().Current().totalGamesCounts = 1;
+        PlayRound();
+        if (!alternative) AwaitScoreBoard();
+        Tap("Stars/Star2");
+        StepSeconds(0.2f);
+        Shot(alternative ? "rate-alternative" : "rate-board");
+        EXPECT_THAT(OverflowingTexts(), IsEmpty());
+        Tap("Buttons/Cancel");
+        AwaitGone("Stars");
+        EXPECT_EQ(RateStrategy::GetShowRateCount(), 1);
+        Quit();
+    }
+}
+
 TEST_F(RatingTest, StarsWaitForTheIntroAndCancellingTellsWhetherAnyWereChosen) {
     Open();
     StepSeconds(1.2f);

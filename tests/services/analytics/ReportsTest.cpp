@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
 #include "platform/Platform.h"
@@ -9,7 +10,6 @@
 #include "services/analytics/FireBaseLogManger.h"
 #include "services/analytics/FlurryManager.h"
 #include "services/analytics/ResultCodes.h"
-#include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
 namespace spades {
@@ -29,7 +29,8 @@ protected:
         return Join(sent, " ");
     }
 
-    std::string CheckAttribution(const std::string& network, const std::function<void()>& setUp = [] {}) {
+    std::string CheckAttribution(
+        const std::string& network, const std::function<void()>& setUp = [] {}) {
         Restart();
         LocalAttribution::Get().source = {network, ""};
         setUp();
@@ -62,7 +63,8 @@ TEST_F(ReportsTest, UntilTheServiceIsReadyImmediateEventsAreLostAndDelayedOnesWa
 }
 
 TEST_F(ReportsTest, TheEventsFileKeepsItsNewestLinesWholeBelowItsCap) {
-    for (int i = 0; i < 60; ++i) Services::Get().analytics->LogEvent(std::to_string(i), {{"p", std::string(9000, 'x')}});
+    for (int i = 0; i < 60; ++i)
+        Services::Get().analytics->LogEvent(std::to_string(i), {{"p", std::string(9000, 'x')}});
     const std::string file = data.Read("events.jsonl");
     EXPECT_LE(file.size(), LocalService::kEventsFileCap);
     const std::vector<std::string> lines = Words(file);
@@ -83,7 +85,8 @@ TEST_F(ReportsTest, AttributionReportsTheFirstVerdictAndEveryChange) {
         flag();
         LocalRemoteConfig::Get().fetchStatus = "Failure";
     };
-    EXPECT_EQ(CheckAttribution("playio", failedFetch), "offerwall_attribution_changed=no2yes attribution_platform=playio");
+    EXPECT_EQ(CheckAttribution("playio", failedFetch),
+              "offerwall_attribution_changed=no2yes attribution_platform=playio");
     EXPECT_EQ(TakeLog("FetchComplete was unsuccessful\nLastFetchStatus: Failure"), 1);
 }
 

@@ -136,7 +136,8 @@ TEST_F(ConfigUtilityClientTest, ExperimentUsersGetTheirOwnPlacementsAndIds) {
               R"("_rewarded":{"type":"priority","ad":[{"type":"max","id":"r1"}]}}})");
 
     ShuffleStrategy::Get() = {.userType = 2, .isTestUser = true};
-    EXPECT_THAT(LocalAdConfig::Build().text, testing::HasSubstr(R"("inter_test2":{"type":"priority","ad":[{"type":"max","id":"i6"})"));
+    EXPECT_THAT(LocalAdConfig::Build().text,
+                testing::HasSubstr(R"("inter_test2":{"type":"priority","ad":[{"type":"max","id":"i6"})"));
 }
 
 }  // namespace
