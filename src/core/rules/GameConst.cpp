@@ -80,11 +80,11 @@ void ReadSettings(const XmlElement& root) {
     settings.isLeftHandModel = root.At(4).AsBool();
     if (root.children.size() <= kOldestSettingCount) return;
 
+    const auto knownOrFirst = [](int index, int count) { return index >= 0 && index < count ? index : 0; };
     // Only the alternative screen set can show the user's own picture.
     const bool alternative = GameThemeStrategy::Get().isNewThemeUser;
     const int lastTheme = alternative ? GameConst::kCustomTheme : GameConst::kLastBuiltInTheme;
-    settings.gameThemeIndex = std::clamp(root.At(5).AsInt(), 0, lastTheme);
-    const auto knownOrFirst = [](int index, int count) { return index >= 0 && index < count ? index : 0; };
+    settings.gameThemeIndex = std::min(knownOrFirst(root.At(5).AsInt(), GameConst::kCustomTheme + 1), lastTheme);
     settings.cardFaceIndex = knownOrFirst(root.At(6).AsInt(), GameConst::kCardFaceCount);
     settings.cardBackIndex = knownOrFirst(root.At(7).AsInt(), GameConst::kCardBackCount);
     settings.showSuit = root.At(8).AsBool();

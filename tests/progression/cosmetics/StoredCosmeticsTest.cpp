@@ -41,10 +41,12 @@ TEST_F(StoredCosmeticsTest, FreeAvatarsStayUnlockedAndUnknownChoicesBecomeTheFir
     EXPECT_EQ(Prefs::GetString(HeadInfoManger::HeadIconInfoKey), "1,1,1,1,1,1,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(HeadInfoManger::CurItemIndex(), 0);
 
+    GameConst::Get().gameThemeIndex = 4;
     GameConst::Get().cardFaceIndex = 5;
     GameConst::Get().cardBackIndex = -1;
     GameConst::LoadDefaultSetting();
     GameConst::LoadSetting();
+    EXPECT_EQ(GameConst::Get().gameThemeIndex, 0);
     EXPECT_EQ(GameConst::Get().cardFaceIndex, 0);
     EXPECT_EQ(GameConst::Get().cardBackIndex, 0);
 }
