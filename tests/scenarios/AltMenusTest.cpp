@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "core/rules/GameConst.h"
+#include "core/rules/GameConstThisGame.h"
+#include "progression/profile/PlayerRank.h"
+#include "progression/profile/TitleManager.h"
+#include "support/TableTest.h"
+
+namespace {
+
+using namespace spades;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AltMenusTest : public test::TableTest {
+protected:
+    AltMenusTest() { options.alternativeScreens = true; }
+
+    void Look(std::string_view name) {
+        StepSeconds(0.6f);
+        Shot(name);
+        EXPECT_THAT(OverflowingTexts(), IsEmpty()) << name;
+    }
+
+    void PickMode(std::string_view slider, GameMode mode) {
+        Game().Tap({540 + (static_cast<float>(mode) - 1) * 300, AwaitTappable(slider).y});
+    }
+
+    void DismissNotice() {
+        AwaitShown("RuleAttentionModule_NewTheme");
+        Back();
+        AwaitGone("RuleAttentionModule_NewTheme");
+    }
+};
+
+TEST_F(AltMenusTest, EveryRuleChangesForTheNextGameOfTheChosenModeOnly) {
+    StartGame({.rules = {{}}});
+    AwaitBidBoard();
+    Tap("SettingBtn#");
+    Look("alt-settings");
+    Game().Wheel({540, 960}, -3);
+    for (const char* rule : {"Goal#", "Mercy#", "AILevel#", "Background_BlindNil#", "NilBonus#", "Background_Sandbag#"}) {
+        Tap(Format("AllSetting#/{0}", rule));
+        DismissNotice();
+    }
+    EXPECT_EQ(TextOf("OptionText_MercyRule#"), "-200");
+    EXPECT_EQ(GameConstThisGame::Floor(), -100);
+    Look("alt-settings-rules");
+
+    PickMode("GameModeSlider#", GameMode::Solo);
+    EXPECT_FALSE(IsShown("MercyRuleSetting#"));
+    EXPECT_EQ(TextOf("OptionText_NilBonus#"), "50");
+    Tap("NilBonus#");
+    DismissNotice();
+    // Back at the value of the game in progress there is nothing to point out.
+    Tap("NilBonus#");
+    EXPECT_THAT(BackStack(), ElementsAre("SettingModule_NewTheme"));
+    Tap("CloseBtn#");
+
+    Tap("GameModeButton#");
+    Look("alt-game-mode");
+    Tap("GameModeModule_NewTheme/Partner#");
+    AwaitDeal();
+    Restart();
+    AwaitDeal();
+    EXPECT_THAT(GameConstThisGame::GetRuleArray(GameMode::Part), ElementsAre(false, true, true, true, true, true, true));
+    EXPECT_EQ(GameConst::GetRuleArray(GameMode::Solo), RuleArray{});
+    EXPECT_EQ(GameConstThisGame::Floor(), -200);
+}
+
+TEST_F(AltMenusTest, SettingsAreKeptOnceTheScreenCloses) {
+    StartGame({.quickGame = false});
+    Tap("SettingBtn#");
+    for (const char* setting : {"Background_Sound#", "Background_BidTip#", "Speed#", "ShowSuit#"}) Tap(setting);
+    EXPECT_EQ(Time::Scale(), 3);
+    Back();
+    RestartAfterKill();
+    AwaitDeal();
+    const GameConst& settings = GameConst::Get();
+    EXPECT_TRUE(!settings.soundsOpen && settings.isBidTip && settings.quickGame && settings.showSuit);
+}
+
+TEST_F(AltMenusTest, AModeInMidGameIsStartedOnlyOnceConfirmed) {
+    StartGame();
+    Bid();
+    PlayTurns(2);
+    Tap("GameModeButton#");
+    Tap("GameModeModule_NewTheme/Solo#");
+    AwaitShown("NewGameModule_NewTheme");
+    Back();
+    PlayTurns();
+    EXPECT_EQ(GameConstThisGame::Get().gameMode, GameMode::Part);
+    EXPECT_THAT(BackStack(), IsEmpty());
+}
+
+TEST_F(AltMenusTest, ProfileShowsTitlesUpToTheNextOneAndTheTier) {
+    StartGame({.mode = GameMode::Comp});
+    TitleManager::SetHasUnlockTitleIndex(3);
+    TitleManager::SetShowRedPoint(true);
+    PlayerRank::SetStanding({.rank = 12, .stars = 1});
+    Tap("SettingBtn#");
+    Tap("Profile#");
+    Look("alt-profile");
+    EXPECT_EQ(TextOf("RankModule_NewTheme/ModeText#"), "COMPETITION");
+    PickMode("RankModule_NewTheme/Mode#", GameMode::Solo);
+    EXPECT_FALSE(IsShown("TeamBidsMetItem#"));
+
+    Tap("TitleButton#");
+    Look("alt-titles");
+    EXPECT_EQ(TextOf("TitleText_3#") + TextOf("TitleText_4#") + TextOf("UnlcokText_4#"), "Apprentice???LV.20");
+    EXPECT_FALSE(IsShown("TitleText_5#") || TitleManager::ShowRedPoint());
+    Tap("TitleView/Close");
+
+    Tap("RankButton#");
+    Look("alt-tiers");
+    EXPECT_EQ(Find("RankContent#")->AnchoredPosition().x, -350);
+    Tap("RankView/Close");
+    Tap("HeadButton");
+    Look("alt-avatars");
+    Tap("Avatar4/Picture");
+    Back();
+    Back();
+    EXPECT_THAT(BackStack(), IsEmpty());
+}
+
+}  // namespace
