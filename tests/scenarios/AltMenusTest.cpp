@@ -39,7 +39,8 @@ TEST_F(AltMenusTest, EveryRuleChangesForTheNextGameOfTheChosenModeOnly) {
     Tap("SettingBtn#");
     Look("alt-settings");
     Game().Wheel({540, 960}, -3);
-    for (const char* rule : {"Goal#", "Mercy#", "AILevel#", "Background_BlindNil#", "NilBonus#", "Background_Sandbag#"}) {
+    for (const char* rule :
+         {"Goal#", "Mercy#", "AILevel#", "Background_BlindNil#", "NilBonus#", "Background_Sandbag#"}) {
         Tap(Format("AllSetting#/{0}", rule));
         DismissNotice();
     }
@@ -63,7 +64,8 @@ TEST_F(AltMenusTest, EveryRuleChangesForTheNextGameOfTheChosenModeOnly) {
     AwaitDeal();
     Restart();
     AwaitDeal();
-    EXPECT_THAT(GameConstThisGame::GetRuleArray(GameMode::Part), ElementsAre(false, true, true, true, true, true, true));
+    EXPECT_THAT(GameConstThisGame::GetRuleArray(GameMode::Part),
+                ElementsAre(false, true, true, true, true, true, true));
     EXPECT_EQ(GameConst::GetRuleArray(GameMode::Solo), RuleArray{});
     EXPECT_EQ(GameConstThisGame::Floor(), -200);
 }

@@ -95,7 +95,8 @@ GameMode SettingModule_NewTheme::GetTargetGameMode() const {
 void SettingModule_NewTheme::ShowRules() {
     const GameMode mode = GetTargetGameMode();
     FindWidget("ModeText#")->Text().Set(ToUpper(Tr(kModeKeys.at(static_cast<int>(mode)))));
-    for (const char* row : {"GameGoalSetting#", "MercyRuleSetting#"}) FindWidget(row)->SetActive(mode != GameMode::Solo);
+    for (const char* row : {"GameGoalSetting#", "MercyRuleSetting#"})
+        FindWidget(row)->SetActive(mode != GameMode::Solo);
     for (int slot = kBigGoal; slot < kRuleCount; ++slot) {
         ruleSliders_[slot]->SetValueWithoutNotify(GameConst::GetRuleArray(mode)[slot]);
     }

@@ -51,11 +51,10 @@ std::set<std::string> WordsInUse() {
 }
 
 // Keys are also put together, as in "RuleInfo${rule}", "Title{0}" and the second phase's "_2".
-bool IsMadeOf(const std::set<std::string>& words, const std::string& piece) {
+bool IsMadeOf(const std::set<std::string>& words, const std::string& piece, int parts = 3) {
     if (words.contains(piece) || ParseInt(piece)) return true;
-    for (std::size_t cut = 1; cut < piece.size(); ++cut) {
-        const std::string tail = piece.substr(cut);
-        if (words.contains(piece.substr(0, cut)) && (words.contains(tail) || ParseInt(tail))) return true;
+    for (std::size_t cut = 1; parts > 1 && cut < piece.size(); ++cut) {
+        if (words.contains(piece.substr(0, cut)) && IsMadeOf(words, piece.substr(cut), parts - 1)) return true;
     }
     return false;
 }
