@@ -27,15 +27,19 @@ protected:
 
 class LibraryAiModeTest : public LibraryAiTest, public testing::WithParamInterface<GameMode> {};
 
-TEST_P(LibraryAiModeTest, TheTreesBidAndPlayEveryComputerCard) {
+TEST_P(LibraryAiModeTest, TheTreesBidAndPlayEveryComputerCardOfAWholeGame) {
     StartGame({.mode = GetParam(), .firstSeat = 1});
     AwaitBidBoard();
     for (int seat = 1; seat < kSeatCount; ++seat) {
         EXPECT_EQ(Seat(seat).bidNumber, AIManager::Instance()->BidSuggest(IndexToPlayer(seat)));
     }
-    PlayRound();
-    EXPECT_EQ(TakeLog(kCardChosen), kComputerCards);
+    const int rounds = PlayGame();
+    EXPECT_EQ(TakeLog(kCardChosen), rounds * kComputerCards);
     EXPECT_GT(TakeLog(IsTeamMode(GetParam()) ? "[AI]Execute [TeamFollow]" : "[AI]Execute [SoloFollow]"), 0);
+    ExpectLibraryKnowsTheHands();
+
+    CloseScoreBoard();
+    AwaitBidBoard();
     ExpectLibraryKnowsTheHands();
 }
 INSTANTIATE_TEST_SUITE_P(Modes, LibraryAiModeTest, testing::ValuesIn(kGameModes));
