@@ -145,6 +145,20 @@ TEST_F(TutorialTest, RunsOnTheAlternativeScreens) {
     EXPECT_THAT(BackStack(), IsEmpty());
 }
 
+// The library's host logs an error, which fails the test, when its trees do not know the hands.
+TEST_F(TutorialTest, TheRuleBasedAiPlaysItsDealAndTheRoundAfter) {
+    options.libraryAi = true;
+    Start();
+    Tap("YesBtn#");
+    Show(kTarget);
+    Back();
+    PlayUntil(kGameEnd);
+    Tap("EmptyBtn");
+    Bid(3);
+    PlayUntil("PointModule");
+    EXPECT_EQ(TakeLog("[AI]可出牌数量："), 2 * (kDeckSize - kHandSize));
+}
+
 TEST_F(TutorialTest, DecliningPlaysItsDealAsAnOrdinaryRoundWithoutTips) {
     Start();
     Tap("NoBtn#");
