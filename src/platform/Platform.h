@@ -8,6 +8,7 @@
 #include "platform/Browser.h"
 #include "platform/Deployment.h"
 #include "platform/Device.h"
+#include "platform/Gallery.h"
 #include "platform/Haptics.h"
 #include "platform/Journal.h"
 #include "platform/Mailer.h"
@@ -37,6 +38,7 @@ struct Platform {
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<Browser> browser;
     std::unique_ptr<Mailer> mailer;
+    std::unique_ptr<Gallery> gallery;
 };
 
 }  // namespace platform

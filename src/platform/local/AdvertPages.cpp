@@ -7,6 +7,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/local/BackKey.h"
 #include "platform/local/LocalAdSdk.h"
 
 namespace platform {
@@ -45,11 +46,7 @@ class AdvertPages : public Component {
         page_ = page;
         page->SetActive(true);
         Application::SetCovered(true);
-        // The back key must not reach the screens below.
-        const auto onKey = [this](Key key) {
-            if (key == Key::Back) Close();
-        };
-        Input::TakeTextFocus({.owner = this, .onText = [](std::string_view) {}, .onKey = onKey, .onLost = [] {}});
+        CatchBackKey(this, [this] { Close(); });
         if (page == video_) StartRoutine(PlayVideo());
     }
 

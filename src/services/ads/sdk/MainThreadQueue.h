@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -10,11 +11,11 @@ namespace spades {
 // Hands actions from any thread over to the main one.
 class MainThreadQueue {
 public:
-    using Action = void (*)();
+    using Action = std::function<void()>;
 
     void Enqueue(Action action) {
         const std::scoped_lock lock(mutex_);
-        actions_.push_back(action);
+        actions_.push_back(std::move(action));
     }
 
     // Runs them in the order of arrival, those that arrive meanwhile included.
@@ -26,7 +27,7 @@ private:
     Action Take() {
         const std::scoped_lock lock(mutex_);
         if (actions_.empty()) return nullptr;
-        const Action action = actions_.front();
+        Action action = std::move(actions_.front());
         actions_.pop_front();
         return action;
     }
