@@ -52,9 +52,8 @@ class TestManager : public Component {
     }
 
     void TestConfetti() {
-        UIManager& screens = UIManager::GetInstance();
-        screens.LoadModule("RoundCompleteModule", CanvasType::UICanvas);
-        screens.FindModule<RoundCompleteModule>("RoundCompleteModule")->showConfetti = true;
+        RoundCompleteModule::Open();
+        RoundCompleteModule::ShowConfetti() = true;
     }
 
     std::vector<Handle<Node>> btnObj_;

@@ -14,6 +14,7 @@
 #include "progression/profile/HeadInfoManger.h"
 #include "screens/menus/GameSettings.h"
 #include "screens/table/GameModule.h"
+#include "screens_alt/menus/ChangeThemModule_NewTheme.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/rating/FeedbackMail.h"
 
@@ -151,7 +152,8 @@ void SettingModule_NewTheme::OnClickInfoBtn() {
     Open("RankModule");
 }
 
-void SettingModule_NewTheme::OnChangeThemeClick(int /*btnIndex*/) {
+void SettingModule_NewTheme::OnChangeThemeClick(int btnIndex) {
+    ChangeThemModule_NewTheme::changeIndex() = btnIndex;
     Open("ChangeThemModule");
 }
 

@@ -1,4 +1,4 @@
-#include "screens_alt/ChangeThemModule_NewTheme.h"
+#include "screens_alt/menus/ChangeThemModule_NewTheme.h"
 
 #include "core/rules/GameConst.h"
 #include "engine/scene/Fields.h"
@@ -17,7 +17,7 @@
 #include "progression/cosmetics/CardLooks.h"
 #include "progression/cosmetics/UnlockVideo.h"
 #include "screens/table/GameModule.h"
-#include "screens_alt/CropListener.h"
+#include "screens_alt/menus/CropListener.h"
 #include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
 
@@ -252,8 +252,8 @@ void ChangeThemModule_NewTheme::SetCustomSprite(CustomPicture wanted) {
     listener->OnImageSaved.Subscribe([this, wanted, queue = savedPictures_] {
         queue->Enqueue([this, wanted] { StartRoutine(LoadImage(wanted)); });
     });
-    platform::Platform::Get().gallery->SelectImage({wanted.width, wanted.height, files::InDataFolder(wanted.imageName),
-                                                    [listener] { listener->onImageSaved(); }});
+    platform::Platform::Get().gallery->SelectImage(
+        {wanted.width, wanted.height, files::InDataFolder(wanted.imageName), [listener] { listener->onImageSaved(); }});
 }
 
 Routine ChangeThemModule_NewTheme::LoadImage(CustomPicture wanted) {
