@@ -104,6 +104,7 @@ TEST_F(AltChooserTest, ChoicesAndAnUnlockedTableOutliveARestart) {
     StepSeconds(1);
     Shot("chooser-backs");
     Game().Tap({200, AwaitTappable("ThemeSlider").y});
+    Tap("CardFaceItem2#");
     EXPECT_EQ(Find("CardFace0#")->Size(), Vec2(141.5f, 202));
     Tap("CardFaceItem0#");
     EXPECT_EQ(Find("CardFace0#")->Size(), Vec2(151, 215));
@@ -160,6 +161,13 @@ TEST_F(AltChooserTest, APickedTableAndADroppedCardBackAreCroppedAndKept) {
     EXPECT_EQ(PictureOf("TableBG#").Name(), "CustomBg");
     EXPECT_EQ(SpriteManger::GetCardBackSprite().Name(), "CustomCardBack");
     Shot("table-own-pictures");
+
+    // The plain set has no table of the user's own, but keeps the card back.
+    options.alternativeScreens = false;
+    Restart();
+    PlayRound();
+    EXPECT_EQ(GameConst::Get().gameThemeIndex, GameConst::kLastBuiltInTheme);
+    EXPECT_EQ(SpriteManger::GetCardBackSprite().Name(), "CustomCardBack");
 }
 
 TEST_F(AltChooserTest, AnUnusableFileOrACancelChangesNothing) {

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Strings.h"
+#include "engine/storage/Prefs.h"
 #include "framework/diagnostics/TestSettings.h"
 #include "framework/l10n/LanguageService.h"
 #include "progression/profile/PlayerRank.h"
-#include "services/experiments/BannerStrategy.h"
 #include "support/TableTest.h"
 
 namespace test {
@@ -40,7 +39,7 @@ TEST_F(TestPanelTest, NumbersAreCommandsAndAnythingElseIsIgnored) {
         EXPECT_EQ(TakeLog("Not a test command"), 1) << text;
     }
     Command("100007");
-    EXPECT_EQ(BannerStrategy::Get().userType, 4);
+    EXPECT_EQ(engine::Prefs::GetInt("Key_BannerStrategy", 0), 4);
     Command(" 10086 ");
     EXPECT_TRUE(TestSettings::Get().setEndPoint);
     EXPECT_EQ(LanguageService::Instance().CurrentLanguage(), 0);
@@ -70,6 +69,7 @@ TEST_F(TestPanelTest, ItsButtonsWorkWhereverItIsDragged) {
     for (const char* button : {"TestDailyClick", "TestAchievementClick", "TestAddExp", "TestNil", "TestPartnerNil"}) {
         Tap(button);
     }
+    EXPECT_EQ(TakeLog("ReCreate Over!"), 1);
     EXPECT_EQ(PlayerRank::Get().nowExp, experience + 1000);
     EXPECT_EQ(Seat(2).bidNumber, 0);
     Tap("TestConfetti");
