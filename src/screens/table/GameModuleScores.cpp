@@ -59,7 +59,11 @@ void GameModule::SetTieColor() {
 void GameModule::OnLanguageChanged() {
     SetGoalText();
     for (int seat = 0; seat < kSeatCount; ++seat) playerBidTextList[seat]->Set(AnimationManager::BubbleText(seat));
-    for (const char* team : {"OurBidText#", "TheirBidText#"}) FindWidget(team)->Text().Set(Tr("Bidding"));
+    for (const char* team : {"OurBidText#", "TheirBidText#"}) {
+        // Once the bids are in, the text is tricks over bid, the same in every language.
+        Text& text = FindWidget(team)->Text();
+        if (text.Get().find('/') == std::string::npos) text.Set(Tr("Bidding"));
+    }
 }
 
 Handle<Text> GameModule::ScoreText(int side) {
