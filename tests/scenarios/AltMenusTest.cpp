@@ -70,6 +70,21 @@ TEST_F(AltMenusTest, EveryRuleChangesForTheNextGameOfTheChosenModeOnly) {
     EXPECT_EQ(GameConstThisGame::Floor(), -200);
 }
 
+TEST_F(AltMenusTest, ADragOnTheModeSwitchEitherScrollsTheSettingsOrChangesTheMode) {
+    StartGame();
+    Tap("SettingBtn#");
+    const float y = AwaitTappable("GameModeSlider#").y;
+    const std::string mode = TextOf("AllSetting#/ModeText#");
+    Game().Drag({200, y}, {220, y - 300});
+    EXPECT_GT(Find("AllSetting#")->AnchoredPosition().y, 100);
+    EXPECT_EQ(TextOf("AllSetting#/ModeText#"), mode);
+
+    StepSeconds(3);
+    Drag("GameModeSlider#", {-300, 20});
+    EXPECT_NE(TextOf("AllSetting#/ModeText#"), mode);
+    EXPECT_FALSE(IsShown("MercyRuleSetting#"));
+}
+
 TEST_F(AltMenusTest, SettingsAreKeptOnceTheScreenCloses) {
     StartGame({.quickGame = false});
     Tap("SettingBtn#");

@@ -9,7 +9,7 @@ using testing::ElementsAre;
 
 using ScreensTest = test::TableTest;
 
-TEST_F(ScreensTest, TheGameStartsThroughTheSplashAndTheBackKeyOpensAndClosesADialog) {
+TEST_F(ScreensTest, TheGameStartsThroughTheSplashAndTheBackKeyClosesScreensFromTheTop) {
     Preset({});
     Launch();
     EXPECT_TRUE(IsShown("SplashCanvas/Logo"));
@@ -23,6 +23,15 @@ TEST_F(ScreensTest, TheGameStartsThroughTheSplashAndTheBackKeyOpensAndClosesADia
     EXPECT_THAT(BackStack(), ElementsAre("QuitGameModule"));
     Back();
     AwaitGone("QuitGameModule/AttentionTitle#");
+    EXPECT_THAT(BackStack(), ElementsAre());
+
+    Tap("SettingBtn#");
+    Tap("SettingModule/Rules#");
+    StepSeconds(1);
+    EXPECT_THAT(BackStack(), ElementsAre("SettingModule", "BasicRulesModule"));
+    Back();
+    EXPECT_THAT(BackStack(), ElementsAre("SettingModule"));
+    Back();
     EXPECT_THAT(BackStack(), ElementsAre());
 }
 
