@@ -10,7 +10,7 @@ namespace {
 
 using namespace engine;
 
-constexpr double kSecondsBetweenMoves = 0.3;
+constexpr float kSecondsBetweenMoves = 0.3f;
 
 void Tap(Vec2 pixel) {
     Input::PostPointerDown(pixel);
@@ -35,8 +35,8 @@ bool Bid() {
 
 void AutoPlayer::Act() {
     if (std::exchange(state_, Driver::State()) != "finishGame" && state_ == "finishGame") ++roundsFinished_;
-    if (Time::RealSinceStart() < nextMove_) return;
-    nextMove_ = Time::RealSinceStart() + kSecondsBetweenMoves;
+    if ((untilNextMove_ -= Time::RealDelta()) > 0) return;
+    untilNextMove_ = kSecondsBetweenMoves;
     if (PlayCard() || Bid()) {
         triesToLeave_ = 0;
     } else {

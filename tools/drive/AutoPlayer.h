@@ -21,7 +21,7 @@ private:
 
     engine::RandomGenerator random_{1};
     std::string state_;
-    double nextMove_ = 0;
+    float untilNextMove_ = 0;
     int triesToLeave_ = 0;
     int roundsFinished_ = 0;
 };
