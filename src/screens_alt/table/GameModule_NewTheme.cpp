@@ -80,7 +80,7 @@ void GameModule_NewTheme::SetGoalText() {
 void GameModule_NewTheme::SetGoal_V17() {
     const bool bags = GameConstThisGame::GetBagPenaltyOpen();
     const bool teams = GameConstThisGame::IsTeamGame();
-    FindWidget("GameTargetText#")->Text().Set(ToUpper(Tr("Goal")) + std::to_string(GetGoalPoint().first));
+    FindWidget("GameTargetText#")->Text().Set(Format("{0} {1}", ToUpper(Tr("Goal")), GetGoalPoint().first));
     FindWidget("SandBagGroup#")->SetActive(bags);
     FindWidget("GamePointPanelRoot#")->SetActive(teams);
     for (int side = 0; side < Sides(); ++side) {
@@ -97,6 +97,13 @@ void GameModule_NewTheme::SetPlayerInitState() {
             FindWidget(name, seat)->Image().SetEnabled(false);
         HideNilShadows(seat);
     }
+}
+
+void GameModule_NewTheme::SetTie_V17() {
+    SetTie_V18();
+    if (!GameConstThisGame::IsTeamGame()) return;
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        playerBidObjList[seat]->GetNode().SetAnchoredPosition(kSoloSeats.bubbles[seat]);
 }
 
 void GameModule_NewTheme::SetTie_V18() {

@@ -14,6 +14,8 @@ public:
     void SetPlayerInitState() override;
     void SetTieColor() override { SetTie_V18(); }
     void SetTie_V18();
+    // The same, but the team modes keep their bid bubbles as far from the seats as Solo does.
+    void SetTie_V17();
     void SetShowBidBoard(bool showBagPenaltyAnime, bool roundEnd, bool showNilAnime) override;
 
     void InitSandBagText() override;

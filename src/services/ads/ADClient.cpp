@@ -177,6 +177,26 @@ Routine ADClient::ReturnBanner() {
     UpdateBannerPos();
 }
 
+void ADClient::LoadNativeAd() {
+    configclient_->LoadNativeAd();
+}
+
+bool ADClient::IsNativeAdLoad() const {
+    return configclient_->IsNativeAdLoaded();
+}
+
+std::any ADClient::GetValidNativeAd() const {
+    return IsNativeAdLoad() ? configclient_->GetValidNativeAd() : std::any();
+}
+
+void ADClient::ReLoadNativeAd(const std::any& nativeAd) {
+    configclient_->ReloadNativeAd(nativeAd);
+}
+
+void ADClient::CheckNativeAdState() const {
+    LogError("IsNativeAdLoad : {0}", IsNativeAdLoad() ? "True" : "False");
+}
+
 bool ADClient::DontShowADEveryAgain() {
     return Prefs::GetInt(PlayPrefConstant::KEY_NO_AD) == 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 
@@ -52,6 +53,13 @@ public:
     // In canvas units.
     float UIBannerAdHeight();
     void UpdateBannerPos();
+
+    // The client makes no native adverts, so these never find one.
+    void LoadNativeAd();
+    bool IsNativeAdLoad() const;
+    std::any GetValidNativeAd() const;
+    void ReLoadNativeAd(const std::any& nativeAd);
+    void CheckNativeAdState() const;
 
     // No banner and no interstitial; videos still play. It cannot be taken back.
     static bool DontShowADEveryAgain();

@@ -46,7 +46,7 @@ void FlurryManager::LogShowDetailTSeconds(float seconds) {
 
 void FlurryManager::LogRateDialogBtn(int btnIndex) {
     FlurryLog(Get().debugLog, "Rate",
-              {{"where", RateButtonName(btnIndex)}, {"times", std::to_string(RateStrategy::GetShowRateCount())}});
+              GetDictionary("where", RateButtonName(btnIndex), "times", std::to_string(RateStrategy::GetShowRateCount())));
 }
 
 void FlurryManager::LogRoundEnd(bool debug) {

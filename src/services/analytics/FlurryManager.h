@@ -22,6 +22,11 @@ struct FlurryManager {
     static void FlurryLog(bool debug, Text field, Text key1, Text value1, Text key2, Text value2);
     static void FlurryLog(bool debug, Text field, const Dictionary& dictionary);
 
+    static Dictionary GetDictionary(Text key, Text value) { return {{key, value}}; }
+    static Dictionary GetDictionary(Text key1, Text value1, Text key2, Text value2) {
+        return {{key1, value1}, {key2, value2}};
+    }
+
     static void LogCustomBtn(Text text) { Where(Get().debugLog, "Self-setting-click", text); }
     static void LogShowDetailTSeconds(float seconds);
     static void LogRateDialogBtn(int btnIndex);

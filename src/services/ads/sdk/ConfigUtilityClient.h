@@ -8,7 +8,7 @@ namespace spades {
 
 class AdObjects;
 
-// The client of the platform's advert SDK. It makes banners, interstitials and videos, but no app-open adverts.
+// The client of the platform's advert SDK. It makes banners, interstitials and videos, but no app-open or native adverts.
 class ConfigUtilityClient final : public IConfigUtilityClient {
 public:
     // A blocking question that has no answer by then is answered false.
@@ -44,10 +44,16 @@ public:
     bool ShowRewardAd() override { return Ask(RewardShown()); }
     Routine ShowRewardAdCo(Callback callback) override { return Poll(RewardShown(), callback); }
 
+    void LoadOpenAd() override {}
     bool IsOpenAdLoaded(int /*placeid*/) override { return Ask(Missing()); }
     Routine IsOpenAdLoadedCo(int /*placeid*/, Callback callback) override { return Poll(Missing(), callback); }
     bool ShowOpenAd(int placeid) override { return IsOpenAdLoaded(placeid); }
     Routine ShowOpenAdCo(int placeid, Callback callback) override { return IsOpenAdLoadedCo(placeid, callback); }
+
+    void LoadNativeAd() override {}
+    bool IsNativeAdLoaded() override { return false; }
+    std::any GetValidNativeAd() override { return {}; }
+    void ReloadNativeAd(const std::any& /*nativead*/) override {}
 
     // When set, its text replaces the configuration that would be built.
     std::function<std::string()> getLocalConfigFunc;

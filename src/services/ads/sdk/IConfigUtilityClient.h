@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 
@@ -9,6 +10,12 @@
 #include "services/ads/sdk/AdListeners.h"
 
 namespace spades {
+
+// Of the SDK that the client is written for.
+struct ConfigUtilityVersion {
+    static constexpr const char* Build = "2.0";
+    static constexpr const char* IosVersion = "3.4.8";
+};
 
 enum class BannerSize {
     Banner_Smart = 1,
@@ -56,10 +63,17 @@ public:
     virtual bool ShowRewardAd() = 0;
     virtual Routine ShowRewardAdCo(Callback callback) = 0;
 
+    virtual void LoadOpenAd() = 0;
     virtual bool IsOpenAdLoaded(int placeid) = 0;
     virtual Routine IsOpenAdLoadedCo(int placeid, Callback callback) = 0;
     virtual bool ShowOpenAd(int placeid) = 0;
     virtual Routine ShowOpenAdCo(int placeid, Callback callback) = 0;
+
+    virtual void LoadNativeAd() = 0;
+    virtual bool IsNativeAdLoaded() = 0;
+    // The SDK's own object, or nothing.
+    virtual std::any GetValidNativeAd() = 0;
+    virtual void ReloadNativeAd(const std::any& nativead) = 0;
 
     // Runs the action on the owner after the delay. Without an owner it runs at once, or not at all.
     void TryInvoke(std::function<void()> action, float delay, bool directCallIfFailed) const {
@@ -71,9 +85,16 @@ public:
         }
     }
 
+    // The same for a routine, which cannot run without an owner.
+    void TryInvoke(Routine routine, float delay) const {
+        Log("Delay Run function in {0} second", delay);
+        if (ownerRef) ownerRef->StartRoutine(RoutineWrapper(std::move(routine), delay));
+    }
+
     const std::shared_ptr<BannerAdListener> bannerListener = std::make_shared<BannerAdListener>();
     const std::shared_ptr<InterstitialAdListener> interadListener = std::make_shared<InterstitialAdListener>();
     const std::shared_ptr<RewardVideoAdListener> rewardListener = std::make_shared<RewardVideoAdListener>();
+    const std::shared_ptr<InterstitialAdListener> openadListener = std::make_shared<InterstitialAdListener>();
 
 protected:
     // Runs the client's routines.
@@ -83,6 +104,10 @@ private:
     static Routine ActionWrapper(std::function<void()> action, float delay) {
         co_await Wait(delay);
         action();
+    }
+    static Routine RoutineWrapper(Routine routine, float delay) {
+        co_await Wait(delay);
+        co_await std::move(routine);
     }
 };
 
