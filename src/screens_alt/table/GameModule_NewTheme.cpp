@@ -3,6 +3,7 @@
 #include "ai/simple/SimpleAI.h"
 #include "core/cards/CardInstance.h"
 #include "core/cards/PlayerController.h"
+#include "core/flow/AnimationManager.h"
 #include "core/rules/GameConst.h"
 #include "core/rules/GameConstThisGame.h"
 #include "core/scoring/FinishGameManger.h"
@@ -38,6 +39,9 @@ constexpr SeatLayout kTeamSeats{{13, 4}, {145, 0}, {145, 0},
 constexpr SeatLayout kSoloSeats{{17, -27}, {147.5f, -33}, {150, -28.5f},
                                 64,        -160,          {{{-52, 140}, {-5, 140}, {-210, -30}, {5, 140}}}};
 
+// From the top of a screen without insets.
+constexpr float kPartnerSeatY = -255;
+
 int Sides() {
     return SideCount(GameConstThisGame::Get().gameMode);
 }
@@ -58,16 +62,22 @@ void GameModule_NewTheme::Load(const Fields& fields) {
 
 void GameModule_NewTheme::OnCreate() {
     GameModule::OnCreate();
-    PlaceButtons();
-    SafeAreaManager::Instance()->safeAreaAction.Subscribe(this, [this](auto) { PlaceButtons(); });
+    CompleteLayout();
+    SafeAreaManager::Instance()->safeAreaAction.Subscribe(this, [this](auto) { CompleteLayout(); });
 }
 
 // One template serves with and without the permanent banner, so this follows the base's layout and completes it.
-void GameModule_NewTheme::PlaceButtons() {
+void GameModule_NewTheme::CompleteLayout() {
     // The top group has already been moved clear of the inset.
     FindWidget("GameModeButton#")->GetNode().SetAnchoredPosition({});
     const float undoY = GetCancelBtnWidget()->GetNode().AnchoredPosition().y;
     FindWidget("Cancel_AD#")->GetNode().SetAnchoredY(undoY);
+
+    // The partner's seat follows the top group all the way, or its bid bubble would lie on the goal line.
+    const float seatY = kPartnerSeatY + FindWidget("TopGroup#")->GetNode().AnchoredPosition().y;
+    for (const char* name : {"Player2#", "PlayerRoot2#"}) FindWidget(name)->GetNode().SetAnchoredY(seatY);
+    AnimationManager::Instance()->bidPosList.clear();
+    SetBidBoardInitPos();
 }
 
 // --- Goal line and seats.

@@ -43,7 +43,7 @@ protected:
     void ShowBagAnime(int side, int bags) override;
 
 private:
-    void PlaceButtons();
+    void CompleteLayout();
     void ShowNil(int seat, bool broken);
 
     std::array<Sprite, 3> bgSprites_;

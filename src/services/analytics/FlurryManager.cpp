@@ -45,8 +45,9 @@ void FlurryManager::LogShowDetailTSeconds(float seconds) {
 }
 
 void FlurryManager::LogRateDialogBtn(int btnIndex) {
-    FlurryLog(Get().debugLog, "Rate",
-              GetDictionary("where", RateButtonName(btnIndex), "times", std::to_string(RateStrategy::GetShowRateCount())));
+    FlurryLog(
+        Get().debugLog, "Rate",
+        GetDictionary("where", RateButtonName(btnIndex), "times", std::to_string(RateStrategy::GetShowRateCount())));
 }
 
 void FlurryManager::LogRoundEnd(bool debug) {

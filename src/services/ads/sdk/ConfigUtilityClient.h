@@ -8,7 +8,8 @@ namespace spades {
 
 class AdObjects;
 
-// The client of the platform's advert SDK. It makes banners, interstitials and videos, but no app-open or native adverts.
+// The client of the platform's advert SDK. It makes banners, interstitials and videos, but no app-open or native
+// adverts.
 class ConfigUtilityClient final : public IConfigUtilityClient {
 public:
     // A blocking question that has no answer by then is answered false.
