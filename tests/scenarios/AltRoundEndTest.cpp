@@ -107,6 +107,36 @@ TEST_P(AltWholeGameTest, IsPlayedToItsEndAndTheNextBegins) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, AltWholeGameTest, testing::Values(GameMode::Part, GameMode::Solo, GameMode::Comp));
 
+TEST_F(AltRoundEndTest, ARoundBegunInOneScreenSetIsFinishedInTheOther) {
+    StartGame();
+    for (const bool alternative : {false, true}) {
+        SCOPED_TRACE(alternative);
+        const int roundsBefore = FinishGameManger::Get().roundId;
+        Bid();
+        PlayTurns(3);
+        AwaitTurn();
+        const std::string tricks = TextOf("OurBidText#");
+        const int points = Rules().totals[0].points;
+
+        Quit();
+        options.alternativeScreens = alternative;
+        Start();
+        AwaitDeal();
+        AwaitTurn();
+        EXPECT_EQ(IsShown("GameModule_NewTheme"), alternative);
+        EXPECT_EQ(Seat(0).HeldCards().size(), 10u);
+        EXPECT_EQ(TextOf("OurBidText#"), tricks);
+        EXPECT_EQ(Rules().totals[0].points, points);
+        PlayOutRound();
+        if (alternative) {
+            AwaitBoardReady();
+        } else {
+            CloseScoreBoard();
+        }
+        EXPECT_EQ(FinishGameManger::Get().roundId, roundsBefore + 1);
+    }
+}
+
 TEST_F(AltRoundEndTest, TheBoardHoldsTheBackKeyUntilItHasCountedAndComesBackFromItsDetails) {
     StartGame({.mode = GameMode::Solo, .rules = {{kBagPenalty}}, .totals = SideTotals{{{.bags = 5, .points = 45}}}});
     RigHands({kAllSpades});
