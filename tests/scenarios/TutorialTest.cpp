@@ -256,6 +256,18 @@ TEST_F(TutorialTest, AFailedBidIsExplainedBeforeTheRoundEnds) {
     EXPECT_THAT(BackStack(), testing::Not(testing::Contains(kTip)));
 }
 
+TEST_F(TutorialTest, ATipThatAnotherHeldBackComesAtItsNextOccasion) {
+    StartWithTips({.firstSeat = 0});
+    RigHands({"s2 s3 s4 s5 s6 s7 s8 s9 s10 s11 s12 s13 s14", "", "", ""});
+    Bid(1);
+    RunUntil([] { return State() == "playerTurn" || IsShown(kTip); }, 30, "the end of the bidding");
+    // The first trick is now also the one that makes the team's bid.
+    Seat(kPartnerSeat).bidNumber = 0;
+    PlayUntil("PointModule");
+    const auto won = std::ranges::find_if(tips, [](const std::string& tip) { return tip.starts_with("You won the"); });
+    EXPECT_THAT(std::vector(won, tips.end()), testing::Contains(HasSubstr("worth 10 points")).Times(1));
+}
+
 TEST_F(TutorialTest, SoloHasNoTips) {
     StartWithTips({.mode = GameMode::Solo});
     PlayRound(0);
