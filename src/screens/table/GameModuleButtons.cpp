@@ -68,6 +68,8 @@ void GameModule::SetCancelBtnState(bool interactable, bool showAnime) {
 }
 
 void GameModule::OnCancelBtnClick() {
+    // A score board that is closing no longer covers the button, but its round has been counted.
+    if (GameFSM::Instance()->StateName() == "finishGame") return;
     if (RefusesButtons() || CancelManager::GetInstance().IsEmpty()) return;
     if (UndoStrategy::Get().isUnodoADUser) GameData::SetUndoCount(GameData::UndoCount() - 1);
     UndoStrategy::LogUndoUse();
