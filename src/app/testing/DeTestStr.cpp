@@ -12,7 +12,6 @@ namespace spades {
 // The testers' command field. A command is a number; docs/testing.md lists them.
 // Fields: inputText. Handlers: OnEnsureBtnClick, OnVibrateBtnClick, TestVibrate, TestPlaySound.
 class DeTestStr : public Component {
-    static constexpr int kLastLanguage = 22;
     static constexpr int kWinNextRound = 10086;
     static constexpr int kOpenRateDialog = 10087;
     static constexpr int kFirstBannerGroup = 100000;
@@ -38,7 +37,7 @@ class DeTestStr : public Component {
     void OnEnsureBtnClick() {
         const std::optional<int> command = TakeNumber();
         if (!command) return;
-        if (*command <= kLastLanguage) {
+        if (*command < kLanguageCount) {
             SpriteManger::ReLoadLanguageDic(*command);
             LanguageService::Instance().SetCurrentLanguage(*command);
         } else if (*command >= kFirstBannerGroup) {

@@ -5,12 +5,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteSource.h"
-#include "engine/text/GObjectPtr.h"
 #include "engine/text/TextLanguage.h"
 
 namespace engine {
 
 namespace {
+
+struct GObjectRelease {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+
+// Owns one reference.
+template <class T>
+using GObjectPtr = std::unique_ptr<T, GObjectRelease>;
 
 constexpr std::string_view kRootTag = "<svg";
 

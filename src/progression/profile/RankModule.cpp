@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rules/GameConstThisGame.h"
+#include "core/rules/ModeKey.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -34,12 +35,10 @@ constexpr std::array<float, kRankTiers.size()> kTierMarkX{518, 518, 270, 0, -270
 
 struct ModeTab {
     GameMode mode;
-    const char* key;
     const char* button;
 };
-constexpr ModeTab kTabs[]{{GameMode::Solo, "Solo", "SUnButton#"},
-                          {GameMode::Part, "Partner", "PUnButton#"},
-                          {GameMode::Comp, "Competition", "CUnButton#"}};
+constexpr ModeTab kTabs[]{
+    {GameMode::Solo, "SUnButton#"}, {GameMode::Part, "PUnButton#"}, {GameMode::Comp, "CUnButton#"}};
 
 }  // namespace
 
@@ -153,11 +152,11 @@ void RankModule::SetExpUI() {
 }
 
 std::string RankModule::ModeName(GameMode gameMode) {
-    return Tr(std::ranges::find(kTabs, gameMode, &ModeTab::mode)->key);
+    return Tr(ModeKey(gameMode));
 }
 
 void RankModule::SetRankInfo(GameMode gameMode) {
-    for (const ModeTab& tab : kTabs) FindWidget("Select{0}#", tab.key)->SetActive(tab.mode == gameMode);
+    for (const ModeTab& tab : kTabs) FindWidget("Select{0}#", ModeKey(tab.mode))->SetActive(tab.mode == gameMode);
     FindWidget("ModeText#")->Text().Set(ModeName(gameMode));
     ShowStatistics(gameMode);
 }

@@ -6,6 +6,7 @@
 #include "core/rules/GameConst.h"
 #include "core/rules/GameConstThisGame.h"
 #include "core/rules/GameData.h"
+#include "core/rules/ModeKey.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -33,9 +34,6 @@ constexpr Vec2 kRuleInfoSize{1080, 1396};
 // A newcomer is spared the explanations for this many games.
 constexpr int kNewcomerGames = 2;
 constexpr int kLastVersionWithoutNewcomers = 10599;
-
-// In the order of the mode slider.
-constexpr std::array kModeKeys{"Solo", "Partner", "Competition"};
 
 struct RuleSwitch {
     RuleSlot slot;
@@ -112,7 +110,7 @@ void RuleGameModeModule::OnGameModeSliderChange() {
 void RuleGameModeModule::ShowMode() {
     const int stop = gameModeSlider_->WholeValue();
     FindWidget("ModeHandle#")->Image().SetSprite(gameModeSliderSprites_.at(stop));
-    FindWidget("ModeText#")->Text().Set(Tr(kModeKeys.at(stop)));
+    FindWidget("ModeText#")->Text().Set(Tr(ModeKey(kGameModes.at(stop))));
     InitRuleSliderState(GameConst::GetRuleArray(GetTargetGameMode()));
     SetLockState(GetTargetGameMode());
 }

@@ -2,6 +2,7 @@
 
 #include "core/flow/AnimationManager.h"
 #include "core/rules/GameConstThisGame.h"
+#include "core/rules/ModeKey.h"
 #include "core/scoring/FinishGameManger.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
@@ -84,10 +85,9 @@ void PointModule::SetUpLayout() {
 }
 
 void PointModule::SetUpPictures() {
-    constexpr std::array kTitles{"Solo", "Partner", "Competition"};
     constexpr float kLabelWidth = 340;
     Image& title = FindWidget("PointTitleImage#")->Image();
-    SetLanguagePicture(title, kTitles[static_cast<int>(GameConstThisGame::Get().gameMode)]);
+    SetLanguagePicture(title, ModeKey(GameConstThisGame::Get().gameMode));
     title.GetNode().SetAnchoredPosition({0, LanguageService::Instance().IsLanguage(LanguageType::BD) ? -50 : -80});
     SetLanguagePicture(LayoutWidget("NextImage#")->Image(), gameEnd ? "NEW-GAME" : "CONTINUE", kLabelWidth);
     ShowAvatars("HeadImage{0}#");

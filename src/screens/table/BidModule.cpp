@@ -3,18 +3,14 @@
 #include "core/cards/CardController.h"
 #include "core/cards/PlayerController.h"
 #include "core/flow/AnimationManager.h"
-#include "core/flow/GameFSM.h"
 #include "core/rules/GameConstThisGame.h"
 #include "core/rules/GameData.h"
 #include "core/undo/CancelManager.h"
 #include "engine/scene/Fields.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UIView.h"
-#include "framework/assets/AssetManager.h"
 #include "framework/device/SafeAreaManager.h"
 #include "framework/l10n/LanguageService.h"
 #include "framework/sound/SoundManager.h"
@@ -22,13 +18,10 @@
 #include "screens/table/GameModule.h"
 #include "screens/table/Hints.h"
 #include "screens/tutorial/GuideManager.h"
-#include "screens/tutorial/TipsManager.h"
-#include "screens/tutorial/TipsTextObj.h"
 #include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/GameThemeStrategy.h"
 #include "services/experiments/ShuffleStrategy.h"
-#include "services/experiments/UndoStrategy.h"
 
 namespace spades {
 
@@ -36,16 +29,8 @@ REGISTER_COMPONENT(BidModule);
 
 namespace {
 
-constexpr const char* kEdge = "WhiteEdge";
-
 PlayerInfo& User() {
     return PlayerController::Seat(kUserSeat);
-}
-
-// A partnership may not bid more than there are tricks.
-int HighestBid() {
-    const PlayerInfo& partner = PlayerController::Seat(kPartnerSeat);
-    return kTricksPerRound - (GameConstThisGame::IsTeamGame() && partner.hasBeenCallBid ? partner.bidNumber : 0);
 }
 
 void TurnHandFaceDown() {
@@ -53,11 +38,6 @@ void TurnHandFaceDown() {
         card->BackBackCardFace();
         card->GetNode().SetAsFirstSibling();
     }
-}
-
-// A button's picture is on its own node or on its face.
-void SetPicture(const UIWidget& button, const Sprite& picture) {
-    button.GetNode().GetInChildren<Image>()->SetSprite(picture);
 }
 
 }  // namespace
@@ -235,70 +215,7 @@ void BidModule::TestCardAnime() {
     DelayManager::DelayCallBack(1.5f, [] { CardController::GetInstance().ShowReallyCardFaceOnHandWithAnime(); });
 }
 
-// --- The numbers.
-
-Handle<UIWidget> BidModule::NumberButton(int number) {
-    return FindWidget("{0}#", number);
-}
-
-void BidModule::ClickNilNumber() {
-    for (int number = 0; number <= kTricksPerRound; ++number) {
-        NumberButton(number)->Button().onClick.Subscribe(this, [this, number] { PickNumber(number); });
-    }
-}
-
-void BidModule::PickNumber(int number) {
-    SoundManager::PlaySound(SoundType::CommonBtnClick);
-    selectedNum_ = User().bidNumber = number;
-    isClickBid_ = true;
-    ShowBidText();
-    SetChooseButtonBright();
-    UpdateBidBtnState(true);
-}
-
-void BidModule::ShowNumber(int number, NumberLook look) {
-    const auto button = NumberButton(number);
-    button->Button().SetInteractable(look != kNotAllowed);
-    SetPicture(*button, numSprites_[look]);
-    SetEdge(number, look == kChosen);
-}
-
-void BidModule::SetChooseButtonBright() {
-    const int highest = HighestBid();
-    for (int number = 0; number <= kTricksPerRound; ++number) {
-        const bool chosen = isClickBid_ && number == User().bidNumber;
-        ShowNumber(number, chosen ? kChosen : number > highest ? kNotAllowed : kNormal);
-    }
-}
-
-void BidModule::BackToWhite() {
-    for (int number = 0; number <= kTricksPerRound; ++number) ShowNumber(number, kNormal);
-}
-
-void BidModule::SetEdge(int number, bool marked) {
-    Node& button = NumberButton(number)->GetNode();
-    const Handle<Node> edge = button.Find(kEdge);
-    if (marked && !edge) Spawn(kEdge, button);
-    if (!marked && edge) edge->Destroy();
-}
-
-void BidModule::SetConfirmEnabled(bool interactable) {
-    bidWidget_->Button().SetInteractable(interactable);
-    SetPicture(*bidWidget_, bidSprites_[interactable ? 0 : 1]);
-}
-
-void BidModule::UpdateBidBtnState(bool interactable) {
-    SetConfirmEnabled(interactable);
-    FindWidget("BidLightImage#")->Image().SetEnabled(interactable);
-    FindWidget("BidTipBtn#")->SetActive(!interactable);
-}
-
-// The bubbles put the number right after the word, so a language's "Bid" may end in a blank of its own.
-void BidModule::ShowBidText() {
-    std::string text(Trim(Tr("Bid")));
-    if (selectedNum_ >= 0) text += " " + (selectedNum_ == 0 ? Tr("Nil") : std::to_string(selectedNum_));
-    FindWidget("BidText#")->Text().Set(text);
-}
+// --- The bid.
 
 void BidModule::OnBidClick() {
     chooseBidBoard_->MyCanvasGroup().SetBlocksRaycasts(false);
@@ -316,75 +233,6 @@ void BidModule::Submit() {
     isClickBid_ = false;
     UIManager::GetInstance().CloseModule(GameThemeStrategy::GetModuleStr("BidModule"));
     GameData::SetCanShowShuffleAd(false);
-}
-
-// --- Tips and help.
-
-void BidModule::ShowIdleTip() {
-    if (ifBlindNil_->IsActive() || isClickBid_) return;
-    delayFun_.Stop();
-    TipsManager::Instance()->ShowNormalTipsWithTarget(kShortTipTime, "BidTips", {}, tipsTrans_);
-    Nudge();
-}
-
-void BidModule::RemoveIdleTip() {
-    if (!tipsTrans_) return;
-    if (const auto tip = tipsTrans_->GetInChildren<TipsTextObj>()) tip->GetNode().Destroy();
-}
-
-void BidModule::ShowHelp() {
-    SoundManager::PlaySound(SoundType::CommonBtnClick);
-    emptyBtnWidget_->SetActive(true);
-    tipPanelWidget_->SetActive(true);
-    tipPanelWidget_->SetScale(0);
-    tween::Scale(tipPanelWidget_, 1.f, 0.4f).Ease(Ease::OutBack);
-    LockHelpButtons();
-}
-
-void BidModule::HideHelp() {
-    tween::Scale(tipPanelWidget_, 0.f, 0.3f).OnComplete([this] { emptyBtnWidget_->SetActive(false); });
-    LockHelpButtons();
-}
-
-void BidModule::LockHelpButtons() {
-    const auto enable = [this](bool on) {
-        for (const auto& widget : {tipBtnWidget_, emptyBtnWidget_}) widget->Button().SetInteractable(on);
-    };
-    enable(false);
-    DelayManager::DelayCallBack(0.4f, [enable] { enable(true); }, {this});
-}
-
-// --- The re-deal button.
-
-void BidModule::PlaceShuffleButton() {
-    const float bottom = SafeAreaManager::Instance()->GetAreaOffset()[1];
-    shuffleAdBtn_->GetNode().SetAnchoredPosition({0, bottom + ADClient::Instance()->UIBannerAdHeight() + 10});
-}
-
-void BidModule::UpdateShuffleButton() {
-    const bool free = GameData::ShuffleCount() > 0;
-    SetPicture(*shuffleAdBtn_, shuffleAdBtnSprites_[free ? 0 : 1]);
-    // The second picture has a video sign to the left of the label.
-    FindWidget("ShuffleAdText#")->GetNode().SetAnchoredPosition({free ? 0 : 37.5f, 5});
-}
-
-void BidModule::OnShuffleClick() {
-    GameData::SetShuffleCount(GameData::ShuffleCount() - 1);
-    GameFSM::Instance()->isReShuffle = true;
-}
-
-void BidModule::OnShuffleBtnClick() {
-    if (GameData::ShuffleCount() > 0) {
-        OnShuffleClick();
-        UpdateShuffleButton();
-        return;
-    }
-    SoundManager::PlaySound(SoundType::CommonBtnClick);
-    if (ADClient::OfferVideo(RewardType::AddShuffle)) {
-        UndoStrategy::LogUndoADPlay();
-    } else {
-        TipsManager::Instance()->ShowNormalTips(kLongTipTime, "Noads", {}, false);
-    }
 }
 
 }  // namespace spades

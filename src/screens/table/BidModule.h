@@ -52,6 +52,9 @@ protected:
 private:
     enum NumberLook { kNormal, kChosen, kNotAllowed };
 
+    // A button's picture is on its own node or on its face.
+    static void SetPicture(const UIWidget& button, const Sprite& picture);
+
     void ResetBoard();
     void AskBlindNil();
     void OpenNumberBoard();

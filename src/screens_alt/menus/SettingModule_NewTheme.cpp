@@ -2,6 +2,7 @@
 
 #include "core/rules/GameConst.h"
 #include "core/rules/GameConstThisGame.h"
+#include "core/rules/ModeKey.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -19,11 +20,6 @@
 #include "services/rating/FeedbackMail.h"
 
 namespace spades {
-namespace {
-
-constexpr std::array kModeKeys{"Solo", "Partner", "Competition"};
-
-}  // namespace
 
 REGISTER_COMPONENT(SettingModule_NewTheme);
 
@@ -85,6 +81,10 @@ void SettingModule_NewTheme::SetSettingState() {
     bidSlider_->SetValueWithoutNotify(stored.isBidTip);
     speedSlider_->SetValueWithoutNotify(stored.quickGame);
     showSuitToggle_->SetOnWithoutNotify(stored.showSuit);
+    InitGameModeSliderState();
+}
+
+void SettingModule_NewTheme::InitGameModeSliderState() {
     gameModeSlider_->SetValueWithoutNotify(static_cast<float>(GameConstThisGame::Get().gameMode));
     ShowRules();
 }
@@ -95,12 +95,14 @@ GameMode SettingModule_NewTheme::GetTargetGameMode() const {
 
 void SettingModule_NewTheme::ShowRules() {
     const GameMode mode = GetTargetGameMode();
-    FindWidget("ModeText#")->Text().Set(ToUpper(Tr(kModeKeys.at(static_cast<int>(mode)))));
+    FindWidget("ModeText#")->Text().Set(ToUpper(Tr(ModeKey(mode))));
     for (const char* row : {"GameGoalSetting#", "MercyRuleSetting#"})
         FindWidget(row)->SetActive(mode != GameMode::Solo);
-    for (int slot = kBigGoal; slot < kRuleCount; ++slot) {
-        ruleSliders_[slot]->SetValueWithoutNotify(GameConst::GetRuleArray(mode)[slot]);
-    }
+    InitRuleSliderState(GameConst::GetRuleArray(mode));
+}
+
+void SettingModule_NewTheme::InitRuleSliderState(const RuleArray& rules) {
+    for (int slot = kBigGoal; slot < kRuleCount; ++slot) ruleSliders_[slot]->SetValueWithoutNotify(rules[slot]);
     ShowOptionTexts();
 }
 
@@ -142,13 +144,17 @@ void SettingModule_NewTheme::SetRule(RuleSlot slot, bool on) {
     GameConst::Get().rules.Set(mode, slot, on);
     SoundManager::PlaySoundWithoutDuplicate(SoundType::SwitchBtn);
     ShowOptionTexts();
-    if (on != GameConstThisGame::GetRuleArray(mode)[slot]) Open("RuleAttentionModule");
+    TryShowAttention(GameConstThisGame::GetRuleArray(mode)[slot], on);
+}
+
+void SettingModule_NewTheme::TryShowAttention(bool oldValue, bool newValue) {
+    if (oldValue != newValue) Open("RuleAttentionModule");
 }
 
 void SettingModule_NewTheme::OnClickInfoBtn() {
     if (GameModule::RefusesButtons()) return;
     SoundManager::PlaySound(SoundType::OpenView);
-    BannerStrategy::FindGameModule()->isLookingOther = true;
+    if (const Handle<GameModule> table = BannerStrategy::FindGameModule()) table->isLookingOther = true;
     Open("RankModule");
 }
 

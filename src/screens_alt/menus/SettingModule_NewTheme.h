@@ -22,7 +22,9 @@ private:
     void OnStart() override;
 
     void SetSettingState();
+    void InitGameModeSliderState();
     void ShowRules();
+    void InitRuleSliderState(const RuleArray& rules);
     void ShowOptionTexts();
     GameMode GetTargetGameMode() const;
 
@@ -36,6 +38,7 @@ private:
         SetRule(slot, on);
     }
     void SetRule(RuleSlot slot, bool on);
+    static void TryShowAttention(bool oldValue, bool newValue);
 
     void OnClickInfoBtn();
     void OnChangeThemeClick(int btnIndex);
