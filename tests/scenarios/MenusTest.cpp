@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "screens/menus/SettingModule.h"
 #include "screens/table/GameModule.h"
+#include "services/ads/ADClient.h"
 #include "services/experiments/BannerStrategy.h"
 #include "support/TableTest.h"
 
@@ -156,6 +157,8 @@ TEST_F(MenusTest, AReadingPageReopensAtItsTop) {
 }
 
 TEST_F(MenusTest, ChangedRulesWaitForTheNextGameAndLockedOnesStay) {
+    options.insetTop = 110;
+    options.insetBottom = 50;
     Preset({});
     EditPrefs([] { VersionManager::SetFirstLoginVersion(10599); });
     Start();
@@ -165,6 +168,8 @@ TEST_F(MenusTest, ChangedRulesWaitForTheNextGameAndLockedOnesStay) {
     EXPECT_FALSE(IsShown("RulerInfoLight#"));
     Tap("GameModeModule/BlindNil#");
     Look("GameMode-explained");
+    const float bannerAndInset = ADClient::Instance()->UIBannerAdHeight() + 50;
+    EXPECT_LE(Find("GameModeModule/Ground")->WorldRect().height, 1920 - 110 - bannerAndInset + 1);
     Tap("RulerInfoBtn#");
 
     PickMode(GameMode::Solo);

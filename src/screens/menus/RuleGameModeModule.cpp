@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/device/CanvasSize.h"
+#include "framework/device/SafeAreaManager.h"
 #include "framework/l10n/LanguageService.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/storage/VersionManager.h"
@@ -22,6 +24,8 @@
 #include "progression/profile/PlayerAchievement.h"
 #include "screens/menus/ForcedNewGame.h"
 #include "screens/menus/MenuCover.h"
+#include "services/ads/ADClient.h"
+#include "services/experiments/BannerStrategy.h"
 
 namespace spades {
 
@@ -207,6 +211,19 @@ void RuleGameModeModule::SetPanelMode(bool isSimpleMode) {
     CanvasGroup& explanations = FindWidget("RuleInfoBg#")->MyCanvasGroup();
     explanations.SetAlpha(isSimpleMode ? 0 : 1);
     explanations.SetInteractable(!isSimpleMode);
+    FitPanel();
+}
+
+// With its explanations the panel can be taller than the room between the insets and the banner.
+void RuleGameModeModule::FitPanel() {
+    const SafeAreaManager::Insets& insets = SafeAreaManager::Instance()->GetAreaOffset();
+    const float banner = BannerStrategy::Get().isNewBannerUser ? ADClient::Instance()->UIBannerAdHeight() : 0;
+    const float top = insets[SafeAreaManager::kTop];
+    const float bottom = insets[SafeAreaManager::kBottom] + banner;
+    const float scale = std::min(1.f, (CanvasSize::Height() - top - bottom) / bgImage_->GetNode().Size().y);
+    const float lift = (bottom - top) / 2 - scale * myRect_->AnchoredPosition().y;
+    GetNode().SetScale(scale);
+    GetNode().SetAnchoredPosition({0, isSimpleMode_ ? 0 : lift});
 }
 
 // --- Leaving.

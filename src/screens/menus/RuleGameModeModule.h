@@ -48,6 +48,7 @@ private:
     void SetSliderLockState(Slider& slider, bool interactable, std::string_view name, int side);
     void SetSwitchImage(Image& image, bool newValue, bool oldValue) const;
     void SetPanelMode(bool isSimpleMode);
+    void FitPanel();
     void RuleInfoBtnGuide();
 
     Handle<Node> myRect_;
