@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <map>
-#include <ranges>
 #include <set>
 
 #include "engine/render/Picture.h"
@@ -26,6 +25,7 @@
 #include "screens/tutorial/TipsManager.h"
 #include "services/ads/ADClient.h"
 #include "services/experiments/GameThemeStrategy.h"
+#include "services/experiments/ShuffleStrategy.h"
 #include "support/TableTest.h"
 
 namespace spades {
@@ -71,6 +71,15 @@ protected:
         Shot(Format("{0}-{1}{2}", kLanguageNames[GetParam()], IsAlt() ? "alt-" : "", name));
     }
 
+    // For the texts of outcomes that the tour does not bring about.
+    void TryOn(std::string_view widget, std::initializer_list<const char*> keys) {
+        AwaitShown(widget);
+        for (const char* key : keys) {
+            Find(widget)->Get<Text>()->Set(Tr(key, 12));
+            Check();
+        }
+    }
+
     void Visit(std::string_view button, std::string_view name) {
         Tap(button);
         Look(name);
@@ -109,11 +118,12 @@ protected:
 
     void TourTutorial();
     void TourTips();
+    void TourReDeal();
     void TourBidding();
     void TourSharedMenus();
     void TourStandardMenus();
     void TourAlternativeMenus();
-    void TourGoals();
+    void TourGoals(int phase);
     void TourAdverts();
     void TourRoundEnd(GameMode mode, int points);
     void TourCollection(int missingFaces);
@@ -142,7 +152,7 @@ void LanguageTourTest::TourTips() {
     for (int tip = 0; tip <= static_cast<int>(GuideTipType::PartnerFirstNilBusted); ++tip) {
         GuideManager::ShowPlayGuide_Tip(static_cast<GuideTipType>(tip), "100");
         AwaitTappable(Named("PlayGuideModule_Tip") + "/BGBtn#");
-        Look("lesson", 0);
+        Look("lesson");
         Leave();
     }
 
@@ -167,6 +177,15 @@ void LanguageTourTest::TourTips() {
     }
     TipsManager::Instance()->ShowSpadesBrokenTips(0.5f);
     Look("spades-broken", 0.4f);
+    AwaitGone("TipsTextObj_SpadesBroken");
+}
+
+void LanguageTourTest::TourReDeal() {
+    Install();
+    StartGame({.newBanner = false, .firstSeat = 0});
+    ShuffleStrategy::Get().isShuffleADUser = true;
+    AwaitTappable("ShuffleAdBtn#");
+    Look("re-deal");
 }
 
 void LanguageTourTest::TourBidding() {
@@ -250,7 +269,7 @@ void LanguageTourTest::TourAlternativeMenus() {
     EachMode("GameModeSlider#", "rules");
 }
 
-void LanguageTourTest::TourGoals() {
+void LanguageTourTest::TourGoals(int phase) {
     Install();
     DailyTaskInfo day;
     for (int type = 1; type <= static_cast<int>(DailyTaskType::OpponentBurstBid); ++type) {
@@ -259,7 +278,10 @@ void LanguageTourTest::TourGoals() {
     data.Write("DailyTaskSaveInfo.json", WriteJson(day));
     AchievementInfo achievements;
     achievements.InitAllAchievementItem();
-    for (auto& item : achievements.achievementList | std::views::take(2)) item.curProgress = item.GetTarget();
+    for (AchievementBean& item : achievements.achievementList) {
+        if (phase > 1) item.OnComplete();
+        item.curProgress = item.GetTarget();
+    }
     data.Write("AchievementInfo.json", WriteJson(achievements));
     StartGame();
     AwaitBidBoard();
@@ -316,9 +338,11 @@ void LanguageTourTest::TourCollection(int missingFaces) {
     PlayRound();
     AwaitTappable("UnlockCardFaceModule/CollectBtn#");
     Look("award");
+    TryOn("UnlockCardFaceModule/TitleText#", {"NewSeasonCardFace"});
     if (missingFaces > 1) return;
     AwaitShown("CollectAllPanel#");
     Look("set-complete");
+    TryOn("CollectAllTipText#", {"AllCardFaceCollectFinish"});
 }
 
 // The user bids nil and holds the ace of spades, and the side's points decide whether the game ends and how.
@@ -330,9 +354,14 @@ void LanguageTourTest::TourRoundEnd(GameMode mode, int points) {
     const std::string name = Format("board{0}", static_cast<int>(mode));
     if (IsAlt()) {
         AwaitShown("LevelModule_NewTheme");
-        Look("experience", 1.5f);
+        Look("experience", 0.5f);
+        TryOn("RoundCompleteText#",
+              {"RoundComplete", "BidMetStreak", "AwardExactBid", "AwardBlindNil", "AwardAce", "AwardBigBid"});
+        if (points > 0) TryOn("NextTitleText#", {"GetNewTitle"});
         WatchUntil("NextBtn#");
         Look(name);
+        TryOn("NextText#", {"NextRound"});
+        TryOn(IsTeamMode(mode) ? "NilText0#" : "SoloNilText0#", {"NilSuccess"});
         Visit(IsTeamMode(mode) ? "DetailBtn0#" : "DetailBtn1#", "detail");
         Tap("DetailCloseBtn#");
         Tap("NextBtn#");
@@ -354,6 +383,7 @@ void LanguageTourTest::TourWhatBothSetsHave() {
     TourTutorial();
     TourRoundEnd(GameMode::Solo, 0);
     TourRoundEnd(GameMode::Comp, 1200);
+    TourReDeal();
     TourBidding();
     TourTips();
     TourSharedMenus();
@@ -362,7 +392,8 @@ void LanguageTourTest::TourWhatBothSetsHave() {
 TEST_P(LanguageTourTest, StandardScreensHoldTheirTexts) {
     TourWhatBothSetsHave();
     TourStandardMenus();
-    TourGoals();
+    TourGoals(1);
+    TourGoals(2);
     TourAdverts();
     TourCollection(20);
     TourCollection(1);

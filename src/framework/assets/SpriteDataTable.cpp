@@ -20,10 +20,13 @@ float Number(const MarkupElement& element, std::string_view attribute) {
 
 Sprite LoadWords(const MarkupElement& entry, const std::string& words) {
     const float maxWidth = Number(entry, "maxWidth");
+    // SVG text runs from left to right, which would put the "!" of Arabic words at the wrong end. Between these marks
+    // the words set their own direction.
+    const std::string isolated = "\u2068" + words + "\u2069";
     // The outline does not shrink with the letters, so one step may not be enough.
     for (float size = Number(entry, "size");;) {
         const Sprite sprite = Sprite::Load(
-            entry.Require("src"), {{"text", words}, {"size", Format("{0}", size)}, {"language", TextLanguage()}});
+            entry.Require("src"), {{"text", isolated}, {"size", Format("{0}", size)}, {"language", TextLanguage()}});
         if (sprite.Size().x <= maxWidth || size <= kSmallestFontSize) return sprite;
         size = std::max(std::floor(size * maxWidth / sprite.Size().x), kSmallestFontSize);
     }
