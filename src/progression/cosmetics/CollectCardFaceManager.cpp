@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/storage/Prefs.h"
 #include "framework/assets/SpriteManger.h"
 #include "framework/storage/FileIOTools.h"
 #include "framework/ui/UIManager.h"
@@ -15,6 +16,12 @@
 namespace spades {
 namespace {
 
+constexpr const char* kOwedFacesKey = "OwedCardFaces";
+
+int OwedFaces() {
+    return std::clamp(Prefs::GetInt(kOwedFacesKey), 0, kFacesPerSet);
+}
+
 bool HasPlayedEnough() {
     constexpr int kGamesBeforeGuide = 3;
     return PlayerAchievement::GetInstance().GetAllGameCount() >= kGamesBeforeGuide;
@@ -24,6 +31,11 @@ bool HasPlayedEnough() {
 
 std::filesystem::path CollectCardFaceManager::saveFilePath() {
     return files::InDataFolder("CollectCardFaceInfo.json");
+}
+
+void CollectCardFaceManager::InitCollectCardFaceInfo() {
+    LoadCollectCardFaceInfo();
+    CollectOwedFaces();
 }
 
 void CollectCardFaceManager::LoadCollectCardFaceInfo() {
@@ -71,6 +83,18 @@ Sprite CollectCardFaceManager::GetARandomUnlockCard(bool save) {
 void CollectCardFaceManager::StartCollectCardFace(int index) {
     collectCardFaceInfo_.curCollectIndex = index;
     SaveCollectCardFaceInfo();
+}
+
+void CollectCardFaceManager::ChangeOwedFaces(int change) {
+    Prefs::SetInt(kOwedFacesKey, std::max(OwedFaces() + change, 0));
+}
+
+void CollectCardFaceManager::CollectOwedFaces() {
+    for (int owed = OwedFaces(); owed > 0 && !hasCollectedAll(); --owed) {
+        if (!IsCollecting()) StartCollectCardFace(GetFirstNotCollectCardIndex());
+        GetARandomUnlockCard(true);
+    }
+    Prefs::DeleteKey(kOwedFacesKey);
 }
 
 bool CollectCardFaceManager::IsIntroduced() const {

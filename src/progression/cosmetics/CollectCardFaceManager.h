@@ -14,7 +14,7 @@ public:
     static constexpr int collectCardSetCount = static_cast<int>(kCollectSets.size());
 
     static std::filesystem::path saveFilePath();
-    void InitCollectCardFaceInfo() { LoadCollectCardFaceInfo(); }
+    void InitCollectCardFaceInfo();
     void LoadCollectCardFaceInfo();
     void SaveCollectCardFaceInfo() const;
 
@@ -35,6 +35,11 @@ public:
     Sprite GetARandomUnlockCard(bool save);
     void StartCollectCardFace(int index);
     void StopCollectCardFace() { StartCollectCardFace(kNoSet); }
+
+    // A claimed task's face is owed, in the preferences, until the award dialog has drawn it.
+    static void ChangeOwedFaces(int change);
+    // Collects, unseen, the faces of an award that was cut short.
+    void CollectOwedFaces();
 
     // The player has played enough, and has been told about the collection.
     bool IsIntroduced() const;

@@ -137,6 +137,7 @@ void UnlockCardFaceModule::InitCardFaceState() {
         // The last face of a set ends its collecting.
         const int set = Collection().curCollectIndex();
         const int drawn = DrawFaces(kFirstSlots);
+        CollectCardFaceManager::ChangeOwedFaces(-drawn);
         for (int i = 0; i < drawn && i < std::ssize(dailyTaskList_); ++i) dailyTaskList_[i]->collectIndex = set;
         DailyTaskManager::Instance()->SaveDailyTask();
         UpdateCollectProgress();
@@ -277,6 +278,7 @@ void UnlockCardFaceModule::Close() {
     StopTimer();
     SetUIInteractionState(false);
     LiftSettingsButton(false);
+    Collection().CollectOwedFaces();
     CollectCardFaceManager::ShowRedPoints(Collection().ShouldShowRedPoint());
     // Each close pops the top of the back stack, and the goals dialog then pushes the score board.
     CloseModuleViewAnime();

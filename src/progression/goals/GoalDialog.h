@@ -99,7 +99,7 @@ private:
     void FlyDailyReward(const DailyTaskBean& task);
     void UpdateTaskState(const std::vector<AchievementBean*>& completeList);
     static void OnAchievementGetExp(int addExp, int oldLevel);
-    static void OnDailyTaskGetExp(int addExp, int oldLevel, DailyTaskBean& dailyBean);
+    void OnDailyTaskGetExp(int addExp, int oldLevel, DailyTaskBean& dailyBean) const;
     void AdmitInput(bool admit);
     Handle<Node> ExpLogo() const { return FindWidget("ExpLogo#")->GetNode(); }
 

@@ -10,6 +10,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIViewController.h"
+#include "progression/cosmetics/CollectCardFaceManager.h"
 #include "progression/cosmetics/UnlockCardFaceModule.h"
 #include "progression/goals/AchievementItem.h"
 #include "progression/goals/AchievementManager.h"
@@ -177,9 +178,10 @@ void GoalDialog::FlyDailyReward(const DailyTaskBean& task) {
     }
 }
 
-void GoalDialog::OnDailyTaskGetExp(int addExp, int oldLevel, DailyTaskBean& dailyBean) {
+void GoalDialog::OnDailyTaskGetExp(int addExp, int oldLevel, DailyTaskBean& dailyBean) const {
     Pay(addExp, oldLevel);
     dailyBean.hasReward = true;
+    if (openType_ == kClaimCardFaces) CollectCardFaceManager::ChangeOwedFaces(1);
     DailyTaskManager::Instance()->TryRemoveCompleteItem(dailyBean);
     TransferTool::LogDailyEnd(dailyBean);
     DailyTaskManager::Instance()->SaveDailyTask();
