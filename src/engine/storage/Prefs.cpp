@@ -1,5 +1,6 @@
 #include "engine/storage/Prefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <variant>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr std::string_view kFileName = "prefs.json";
 
+// Only damage gives a larger number, and the counters built on it would overflow.
+constexpr int kLargestInt = 1'000'000'000;
+
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
@@ -27,7 +31,7 @@ struct Store {
 
 Value ToValue(const Json& json) {
     switch (json.GetType()) {
-        case Json::Type::Integer: return json.AsInt();
+        case Json::Type::Integer: return std::clamp(json.AsInt(), -kLargestInt, kLargestInt);
         case Json::Type::Real: return json.AsFloat();
         default: return json.AsText();
     }

@@ -60,6 +60,7 @@ void ReadCustom(Sprite& sprite, std::string_view fileName, Vec2 size) {
         sprite = LoadImageToolkit::LoadSprite(file, size.x, size.y);
     } catch (const std::exception& e) {
         LogWarning(e.what());
+        files::SetAside(file);
         sprite = {};
     }
 }

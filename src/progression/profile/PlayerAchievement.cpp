@@ -44,7 +44,9 @@ void Read(const XmlElement& element, std::string& value) {
 }
 
 void Read(const XmlElement& element, int& value) {
-    value = element.AsInt();
+    // Beyond anything that can be played, and small enough to be summed and counted on.
+    constexpr int kLimit = 10'000'000;
+    value = std::clamp(element.AsInt(), -kLimit, kLimit);
 }
 
 void Read(const XmlElement& element, float& value) {
