@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <csignal>
 #include <random>
 
 #include "app/BuildInfo.h"
@@ -43,6 +44,8 @@ GameRun::GameRun(const Options& options) : dataFolder_(options.dataFolder) {
     RunOptions() = options;
     resources::AddFolder(assets);
     Application::SetDataFolder(dataFolder_.Path());
+    // A write past a file-size limit is to fail as on a full disk, not to end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     files::Recover();
     SeedRandom(options.seed ? *options.seed : FreshSeed());
     platform::Platform& platform = platform::Platform::Get();

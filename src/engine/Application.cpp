@@ -22,6 +22,7 @@ struct Run {
 };
 
 void ChangeFocus(bool& condition, bool value) {
+    const files::Transaction saveTogether;
     const bool hadFocus = Application::HasFocus();
     condition = value;
     if (Application::HasFocus() != hadFocus) Lifecycle::SendFocus(!hadFocus);
@@ -54,13 +55,18 @@ void Application::RunFrame(float realSeconds) {
 }
 
 void Application::Shutdown() {
-    Quitting()();
-    while (scene::Root().ChildCount() > 0) {
-        for (const auto& node : scene::Root().Children()) node->Destroy();
-        Lifecycle::RunDestruction();
+    {
+        const files::Transaction saveTogether;
+        Quitting()();
+        while (scene::Root().ChildCount() > 0) {
+            for (const auto& node : scene::Root().Children()) node->Destroy();
+            Lifecycle::RunDestruction();
+        }
+        tween::DropAll();
+        Prefs::Save();
     }
-    tween::DropAll();
-    Prefs::Save();
+    // The last chance for what a full disk has held back.
+    files::Commit();
     console::Reset();
     detail::EndRun();
 }

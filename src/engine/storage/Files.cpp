@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <system_error>
@@ -26,10 +27,15 @@ constexpr std::string_view kTemporary = ".tmp";
 
 enum class Change : char { Replace = '+', Remove = '-' };
 
+// A file's new content, or nothing when it is to go.
+using Content = std::optional<std::string>;
+using Changes = std::map<fs::path, Content>;
+
 struct Settings {
     bool sync = true;
     int transactions = 0;
-    std::map<fs::path, Change> pending;
+    Changes pending;
+    bool changedSinceLastTry = false;
 };
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& file) {
@@ -50,10 +56,14 @@ fs::path WithSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
 }
 
-std::optional<Change> PendingChange(const fs::path& file) {
-    const auto& pending = PerRun<Settings>().pending;
+Change ChangeTo(const Content& content) {
+    return content ? Change::Replace : Change::Remove;
+}
+
+const Content* Pending(const fs::path& file) {
+    const Changes& pending = PerRun<Settings>().pending;
     const auto found = pending.find(file);
-    return found == pending.end() ? std::nullopt : std::optional(found->second);
+    return found == pending.end() ? nullptr : &found->second;
 }
 
 bool WriteTemporary(const fs::path& file, std::string_view content) {
@@ -84,11 +94,28 @@ bool Apply(const fs::path& file, Change change) {
     return !error;
 }
 
-bool ApplyOrDefer(const fs::path& file, Change change) {
-    Settings& settings = PerRun<Settings>();
-    if (settings.transactions == 0 || file != InDataFolder(file.filename().native())) return Apply(file, change);
-    settings.pending[file] = change;
-    return true;
+// Changes that could not be written yet hold back the later ones, which build on them.
+bool MustWait(const fs::path& file) {
+    const Settings& settings = PerRun<Settings>();
+    return (settings.transactions > 0 || !settings.pending.empty()) && file == InDataFolder(file.filename().native());
+}
+
+void Defer(const fs::path& file, Content content) {
+    const Transaction atLeastThisOne;
+    PerRun<Settings>().pending[file] = std::move(content);
+    PerRun<Settings>().changedSinceLastTry = true;
+}
+
+bool WriteTemporaries(const Changes& changes) {
+    const auto write = [](const auto& change) { return !change.second || WriteTemporary(change.first, *change.second); };
+    return std::ranges::all_of(changes, write);
+}
+
+bool WriteCommitList(const Changes& changes) {
+    std::string lines;
+    for (const auto& [file, content] : changes)
+        lines += static_cast<char>(ChangeTo(content)) + file.filename().native() + '\n';
+    return ReplaceAlone(InDataFolder(kCommitList), lines);
 }
 
 }  // namespace
@@ -98,15 +125,13 @@ fs::path InDataFolder(std::string_view name) {
 }
 
 bool Exists(const fs::path& file) {
-    if (const auto change = PendingChange(file)) return change == Change::Replace;
+    if (const Content* content = Pending(file)) return content->has_value();
     std::error_code ignored;
     return fs::exists(file, ignored);
 }
 
 std::optional<std::string> Read(const fs::path& file, std::size_t sizeCap) {
-    if (const auto change = PendingChange(file)) {
-        return change == Change::Replace ? Read(WithSuffix(file, kTemporary), sizeCap) : std::nullopt;
-    }
+    if (const Content* content = Pending(file)) return *content;
     // Without O_NONBLOCK, opening a named pipe would hang the game.
     const FileDescriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!in && errno == ENOENT) return std::nullopt;
@@ -130,10 +155,15 @@ std::optional<std::string> Read(const fs::path& file, std::size_t sizeCap) {
 }
 
 bool Replace(const fs::path& file, std::string_view content) {
-    if (WriteTemporary(file, content)) return ApplyOrDefer(file, Change::Replace);
-    // An earlier replacement in this transaction has gone with the temporary file.
-    if (PendingChange(file) == Change::Replace) PerRun<Settings>().pending.erase(file);
-    return false;
+    if (!MustWait(file)) return ReplaceAlone(file, content);
+    Defer(file, std::string(content));
+    return true;
+}
+
+bool ReplaceAlone(const fs::path& file, std::string_view content) {
+    if (!WriteTemporary(file, content) || !Apply(file, Change::Replace)) return false;
+    PerRun<Settings>().pending.erase(file);
+    return true;
 }
 
 void Append(const fs::path& file, std::string_view content) {
@@ -142,11 +172,14 @@ void Append(const fs::path& file, std::string_view content) {
 }
 
 void Remove(const fs::path& file) {
-    if (Exists(file)) ApplyOrDefer(file, Change::Remove);
+    if (!Exists(file)) return;
+    if (MustWait(file)) return Defer(file, std::nullopt);
+    Apply(file, Change::Remove);
 }
 
 void SetAside(const fs::path& file) {
-    if (PendingChange(file)) Commit();
+    // What was read is not on the disk yet, so there is nothing to keep.
+    if (Pending(file)) return Remove(file);
     if (!Exists(file)) return;
     std::error_code error;
     fs::rename(file, WithSuffix(file, ".bad"), error);
@@ -158,19 +191,22 @@ Transaction::Transaction() {
 }
 
 Transaction::~Transaction() {
-    if (--PerRun<Settings>().transactions == 0) Commit();
+    Settings& settings = PerRun<Settings>();
+    if (--settings.transactions == 0 && settings.changedSinceLastTry) Commit();
 }
 
 void Commit() {
-    const auto changes = std::exchange(PerRun<Settings>().pending, {});
-    if (changes.empty()) return;
-    std::string lines;
-    for (const auto& [file, change] : changes) lines += static_cast<char>(change) + file.filename().native() + '\n';
-
-    const fs::path list = InDataFolder(kCommitList);
-    const bool listed = changes.size() > 1 && WriteTemporary(list, lines) && Apply(list, Change::Replace);
-    for (const auto& [file, change] : changes) Apply(file, change);
-    if (listed) Apply(list, Change::Remove);
+    Settings& settings = PerRun<Settings>();
+    settings.changedSinceLastTry = false;
+    Changes changes = std::exchange(settings.pending, {});
+    const bool listed = changes.size() > 1;
+    if (!WriteTemporaries(changes) || (listed && !WriteCommitList(changes))) {
+        for (const auto& [file, content] : changes) unlink(WithSuffix(file, kTemporary).c_str());
+        settings.pending.merge(changes);
+        return;
+    }
+    for (const auto& [file, content] : changes) Apply(file, ChangeTo(content));
+    if (listed) Apply(InDataFolder(kCommitList), Change::Remove);
 }
 
 void Recover() {

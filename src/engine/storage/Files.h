@@ -27,6 +27,8 @@ std::optional<std::string> Read(const std::filesystem::path& file, std::size_t s
 // Writes a temporary file, syncs it and renames it, so that the file is at all times either the old or the new one.
 // A failure is logged, leaves the old file and gives false.
 bool Replace(const std::filesystem::path& file, std::string_view content);
+// The same, at once and outside any Transaction: for a file that no other depends on, such as a picture.
+bool ReplaceAlone(const std::filesystem::path& file, std::string_view content);
 // Adds to the end of a file, making it if need be. Any thread. Throws FileError.
 void Append(const std::filesystem::path& file, std::string_view content);
 // A missing file is fine; a failure is logged.
@@ -37,6 +39,8 @@ void SetAside(const std::filesystem::path& file);
 // While one exists, what is replaced or removed directly in the data folder takes effect only at its end, and then all
 // together or, if the process dies first, not at all. Read and Exists see the changes at once. Each frame is one, so
 // that files which belong together, such as a reward and the mark that it was paid, never disagree.
+// When one of them cannot be written, as on a full disk, none is: the changes stay in memory, and are tried again
+// together with the next ones.
 class Transaction {
 public:
     Transaction();
@@ -44,7 +48,7 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
 };
-// Carries out the changes so far, for a file that another program is about to read.
+// Tries to carry out the changes so far.
 void Commit();
 // Completes a commit that was cut short. Call it before the data folder is read.
 void Recover();

@@ -27,8 +27,7 @@ std::string AndroidUtils::GetLanguageAndroid() {
 std::filesystem::path AndroidUtils::ScreenCapture(const std::string& saveName) {
     const std::filesystem::path& external = Platform::Get().externalFilesFolder;
     const std::filesystem::path file = (external.empty() ? Application::DataFolder() : external) / saveName;
-    files::Replace(file, CaptureScreen().EncodeJpeg());
-    files::Commit();
+    files::ReplaceAlone(file, CaptureScreen().EncodeJpeg());
     return file;
 }
 

@@ -86,7 +86,7 @@ void GalleryPage::Back() {
 void GalleryPage::Confirm() {
     constexpr int kQuality = 92;
     const Picture picture = crop_->Framed().Scaled(request_.width, request_.height);
-    if (!files::Replace(request_.file, picture.EncodeJpeg(kQuality))) return ShowStep(false, true);
+    if (!files::ReplaceAlone(request_.file, picture.EncodeJpeg(kQuality))) return ShowStep(false, true);
     Close();
     request_.onImageSaved();
 }

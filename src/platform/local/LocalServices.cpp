@@ -32,7 +32,7 @@ void AppendToEventsFile(const std::string& line) {
     files::Append(file, line);
     if (std::filesystem::file_size(file) <= LocalService::kEventsFileCap) return;
     const std::string all = files::Read(file).value();
-    files::Replace(file, all.substr(all.find('\n', all.size() - LocalService::kEventsFileCap / 2) + 1));
+    files::ReplaceAlone(file, all.substr(all.find('\n', all.size() - LocalService::kEventsFileCap / 2) + 1));
 }
 
 }  // namespace

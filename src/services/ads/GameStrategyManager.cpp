@@ -29,7 +29,7 @@ bool IsStrategyFile(std::string_view text) {
 // An answer that is no strategy file, such as a hotel's log-in page, must not replace a good copy.
 void KeepDownload(bool succeeded, const WebRequest& request) {
     if (succeeded && IsStrategyFile(request.Body()))
-        files::Replace(GameStrategyManager::OnlineFilePath(), request.Body());
+        files::ReplaceAlone(GameStrategyManager::OnlineFilePath(), request.Body());
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void GameStrategyManager::InitAllStrategy() {
         InitStrategyConfig();
     } catch (const std::runtime_error& error) {
         Log("The downloaded strategy file is dropped: {0}", error.what());
-        files::Remove(OnlineFilePath());
+        files::SetAside(OnlineFilePath());
         strategyConfig = ReadJson<StrategyConfig>(FallbackText());
     }
     StartRoutine(DownloadOnlineFile());

@@ -1,10 +1,10 @@
 #include "engine/storage/Files.h"
 
-#include <sys/resource.h>
 
 #include <csignal>
 
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace test {
 namespace {
@@ -12,23 +12,6 @@ namespace {
 using namespace engine;
 using FilesTest = EngineTest;
 
-// Makes every write stop after a few bytes, as on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(void (*onOverflow)(int)) : oldHandler_(std::signal(SIGXFSZ, onOverflow)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit_);
-        const rlimit tiny{4, oldLimit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    void (*oldHandler_)(int);
-    rlimit oldLimit_{};
-};
 
 TEST_F(FilesTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     const auto file = data.Write("game.json", "old");

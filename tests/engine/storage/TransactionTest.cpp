@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,27 @@ TEST_F(TransactionTest, ChangesAreSeenAtOnceButReachTheFolderTogether) {
     }
     EXPECT_EQ(data.Read("reward"), "new");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(data.Path())), 1);
+}
+
+TEST_F(TransactionTest, OneFailedWriteHoldsBackAllUntilThereIsRoom) {
+    const auto reward = data.Write("reward", "old");
+    const auto debt = data.Write("debt", "owed");
+    {
+        const test::FullDisk full(SIG_IGN, 40);
+        {
+            const files::Transaction transaction;
+            files::Replace(reward, std::string(41, 'x'));
+            files::Replace(debt, "paid");
+        }
+        files::Remove(debt);
+    }
+    EXPECT_EQ(TakeLog("Cannot write"), 2);
+    EXPECT_EQ(data.Read("reward") + data.Read("debt"), "oldowed");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(data.Path())), 2);
+
+    files::Replace(data.Path() / "other", "");
+    EXPECT_EQ(data.Read("reward").size(), 41u);
+    EXPECT_FALSE(std::filesystem::exists(debt));
 }
 
 TEST_F(TransactionTest, RecoveryFinishesAListedCommitAndNothingElse) {
