@@ -9,7 +9,8 @@ namespace test {
 // Makes every write stop after that many bytes, as on a full disk.
 class FullDisk {
 public:
-    explicit FullDisk(void (*onOverflow)(int) = SIG_IGN, rlim_t bytes = 4) : oldHandler_(std::signal(SIGXFSZ, onOverflow)) {
+    explicit FullDisk(void (*onOverflow)(int) = SIG_IGN, rlim_t bytes = 4)
+        : oldHandler_(std::signal(SIGXFSZ, onOverflow)) {
         getrlimit(RLIMIT_FSIZE, &oldLimit_);
         const rlimit tiny{bytes, oldLimit_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tiny);

@@ -107,7 +107,9 @@ void Defer(const fs::path& file, Content content) {
 }
 
 bool WriteTemporaries(const Changes& changes) {
-    const auto write = [](const auto& change) { return !change.second || WriteTemporary(change.first, *change.second); };
+    const auto write = [](const auto& change) {
+        return !change.second || WriteTemporary(change.first, *change.second);
+    };
     return std::ranges::all_of(changes, write);
 }
 

@@ -1,6 +1,5 @@
 #include "engine/storage/Files.h"
 
-
 #include <csignal>
 
 #include "support/EngineTest.h"
@@ -11,7 +10,6 @@ namespace {
 
 using namespace engine;
 using FilesTest = EngineTest;
-
 
 TEST_F(FilesTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     const auto file = data.Write("game.json", "old");
