@@ -65,6 +65,19 @@ PangoAttribute* AttributeFor(const RichText::Span& span, const TextStyle& style)
     return nullptr;
 }
 
+// Thai lines are broken by dictionary, which would split the words it does not know even across a word joiner.
+void HonourWordJoiners(PangoAttrList* list, const std::string& text) {
+    constexpr std::string_view kJoiner = "\u2060";
+    for (std::size_t at = text.find(kJoiner, 1); at != std::string::npos; at = text.find(kJoiner, at + 1)) {
+        const char* after = text.c_str() + at + kJoiner.size();
+        if (*after == '\0') break;
+        PangoAttribute* attribute = pango_attr_allow_breaks_new(false);
+        attribute->start_index = static_cast<guint>(g_utf8_prev_char(&text[at]) - text.c_str());
+        attribute->end_index = static_cast<guint>(g_utf8_next_char(after) - text.c_str());
+        pango_attr_list_insert(list, attribute);
+    }
+}
+
 void SetAttributes(PangoLayout* layout, const RichText& text, const TextStyle& style) {
     PangoAttrList* list = pango_attr_list_new();
     pango_attr_list_insert(list, pango_attr_insert_hyphens_new(false));
@@ -75,6 +88,7 @@ void SetAttributes(PangoLayout* layout, const RichText& text, const TextStyle& s
         attribute->end_index = static_cast<guint>(span.end);
         pango_attr_list_change(list, attribute);
     }
+    HonourWordJoiners(list, text.plain);
     pango_layout_set_attributes(layout, list);
     pango_attr_list_unref(list);
 }
