@@ -1,9 +1,9 @@
-// A libFuzzer target: stores its input as one of the game's files, then loads the game's records as a start does.
+// A libFuzzer target: stores its input as one of the game's files, and has the game load that file.
 // An input is the file's name, a line break and the content.
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdint>
+#include <map>
 
 #include "app/GameRun.h"
 #include "core/rules/GameConst.h"
@@ -26,45 +26,66 @@ using namespace spades;
 namespace fs = std::filesystem;
 
 // Laying the snapshots out needs a table, so this goes as far as the check that lets them through.
-void ReadSnapshots(std::string_view text) {
+void LoadSnapshots() {
     try {
         std::vector<CancelInit> stack;
-        FromJson(Json::Parse(text).At("cancelList"), stack);
+        FromJson(Json::Parse(files::Read(files::InDataFolder("PlayerMove.json")).value()).At("cancelList"), stack);
         for (const CancelInit& snapshot : stack) snapshot.IsPossible();
     } catch (const std::runtime_error&) {
         // Refusing a file is in order.
     }
 }
 
-// None of these may throw.
-void LoadRecords() {
-    files::Recover();
-    GameStrategyManager::Instance()->InitAllStrategy();
-    GameConst::LoadSetting();
+void LoadRank() {
     PlayerRank::RankLoad();
     PlayerRank::GetExpInfo();
-    PlayerAchievement::GetInstance().LoadData();
-    PlayerAchievement::GetInstance().GetAllRoundCount();
-    PlayerAchievement::GetInstance().GetAllGameCount();
-    HeadInfoManger::LoadHeadInfo();
-    RoundInfoList::GetInstance().LoadRoundInfo();
-    DailyTaskManager::Instance()->InitDailyTaskInfo(false);
-    AchievementManager::Instance()->InitAchievementInfo();
-    CollectCardFaceManager::Instance()->InitCollectCardFaceInfo();
 }
+
+void LoadStatistics() {
+    PlayerAchievement& statistics = PlayerAchievement::GetInstance();
+    statistics.LoadData();
+    statistics.GetAllRoundCount();
+    statistics.GetAllGameCount();
+}
+
+void LoadHistory() {
+    GameConst::LoadSetting();
+    RoundInfoList::GetInstance().LoadRoundInfo();
+}
+
+void LoadAchievements() {
+    AchievementManager::Instance()->InitAchievementInfo();
+    AchievementManager::Instance()->GetCompleteCount();
+}
+
+// By file name. None of them may throw.
+const std::map<std::string_view, void (*)()> kLoaders{
+    {"commit.list", files::Recover},
+    {"prefs.json", HeadInfoManger::LoadHeadInfo},
+    {"GameSetting.xml", GameConst::LoadSetting},
+    {"SoloGameRule.xml", GameConst::LoadSetting},
+    {"PartnerGameRule.xml", GameConst::LoadSetting},
+    {"CompetitionGameRule.xml", GameConst::LoadSetting},
+    {"RankData.xml", LoadRank},
+    {"SoloData.xml", LoadStatistics},
+    {"PartData.xml", LoadStatistics},
+    {"CompData.xml", LoadStatistics},
+    {"RoundInfo.json", LoadHistory},
+    {"PlayerMove.json", LoadSnapshots},
+    {"AchievementInfo.json", LoadAchievements},
+    {"DailyTaskSaveInfo.json", [] { DailyTaskManager::Instance()->InitDailyTaskInfo(false); }},
+    {"CollectCardFaceInfo.json", [] { CollectCardFaceManager::Instance()->InitCollectCardFaceInfo(); }},
+    {"spades_config.json", [] { GameStrategyManager::Instance()->InitAllStrategy(); }},
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     constexpr int kRejected = -1;
-    constexpr std::size_t kLongestName = 40;
     const std::string_view input(reinterpret_cast<const char*>(bytes), size);
     const std::size_t end = input.find('\n');
-    const std::string_view name = input.substr(0, end);
-    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_'; };
-    if (end > kLongestName || name.empty() || name.front() == '.' || !std::ranges::all_of(name, isPlain))
-        return kRejected;
-    const std::string_view content = input.substr(end + 1);
+    const auto loader = kLoaders.find(input.substr(0, end));
+    if (end == std::string_view::npos || loader == kLoaders.end()) return kRejected;
 
     Options options;
     options.dataFolder = fs::temp_directory_path() / Format("spades-fuzz-{0}", getpid());
@@ -73,9 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const GameRun run(options);
         console::SetEnabled(false);
         files::SetSyncEnabled(false);
-        files::Replace(files::InDataFolder(name), content);
-        LoadRecords();
-        if (name == "PlayerMove.json") ReadSnapshots(content);
+        files::Replace(files::InDataFolder(loader->first), input.substr(end + 1));
+        // What the loader stores stays in memory until the end, as in a frame.
+        const files::Transaction frame;
+        loader->second();
     }
     fs::remove_all(options.dataFolder);
     return 0;
