@@ -1,5 +1,7 @@
 #include "app/WindowedGame.h"
 
+#include <malloc.h>
+
 #include "engine/audio/AudioOutput.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -10,6 +12,11 @@ namespace spades {
 using namespace engine;
 
 WindowedGame::WindowedGame(const Options& options) : run_(options) {
+    // Left to itself the allocator keeps what short-lived bitmaps took, and a separate store for each thread.
+    constexpr int kLargeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_ARENA_MAX, 2);
+
     WindowOptions window{.title = "Spades", .fitToDisplay = !options.size};
     if (options.size) {
         window.width = options.size->width;

@@ -4,7 +4,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kLargestShared = 768;
+constexpr int kLargestShared = 384;
 constexpr int kShelfStep = 16;
 
 }  // namespace

@@ -33,7 +33,7 @@ struct Region {
 // used again, and a page freed, once nothing on it is left.
 class Atlas {
 public:
-    static constexpr int kPageSize = 2048;
+    static constexpr int kPageSize = 1024;
 
     Region Add(const Bitmap& bitmap);
 

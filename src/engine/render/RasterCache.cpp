@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Screen.h"
+
 namespace engine {
 
 std::span<const std::shared_ptr<Raster>> RasterCache::Find(Subject subject) const {
@@ -38,7 +40,7 @@ void RasterCache::Trim() {
     std::int64_t pixels = 0;
     for (std::shared_ptr<Raster>* raster : spare) {
         pixels += std::int64_t{(*raster)->size.x} * (*raster)->size.y;
-        if (pixels > kSparePixels) raster->reset();
+        if (pixels > kSpareScreens * Screen::Width() * Screen::Height()) raster->reset();
     }
     for (auto& [subject, sizes] : rasters_) std::erase(sizes, nullptr);
     std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });

@@ -23,7 +23,8 @@ public:
     // Names what a raster shows.
     using Subject = std::uint64_t;
 
-    static constexpr std::int64_t kSparePixels = 12'000'000;
+    // The budget, in screenfuls of pixels.
+    static constexpr std::int64_t kSpareScreens = 4;
 
     Subject NewSubject() { return ++lastSubject_; }
     // The sizes at hand.
