@@ -136,7 +136,7 @@ TEST_F(RendererTest, SpritesAndTextShareABatchAndWhatIsOutOfSightCostsNothing) {
 
 TEST_F(RendererTest, UnusedRastersAreFreedAndHeldOnesStay) {
     RasterCache cache;
-    const Bitmap bitmap{{500, 500}, std::vector<std::uint32_t>(500 * 500)};
+    const Bitmap bitmap{{250, 250}, std::vector<std::uint32_t>(250 * 250)};
     const std::shared_ptr<Raster> held = cache.Add(1, bitmap);
     std::vector<std::weak_ptr<Texture>> pages;
     for (RasterCache::Subject subject = 2; subject < 200; ++subject) {
