@@ -5,6 +5,7 @@
 #include "core/cards/CardList.h"
 #include "core/rules/GameConst.h"
 #include "core/rules/GameConstThisGame.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace test {
 
@@ -29,6 +30,7 @@ std::string NamesOf(std::span<const CardHandle> cards) {
 }
 
 BareTable::BareTable() {
+    GuideManager::Get().shouldShowPlayGuide = false;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const Handle<Node> node = Node::Create(Format("Player{0}", seat));
         PlayerController::GetInstance().playerInfos[seat] = node->Add<PlayerInfo>(seat);
