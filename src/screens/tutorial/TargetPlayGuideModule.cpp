@@ -29,7 +29,9 @@ void TargetPlayGuideModule::PlaceHoles() {
     const SafeAreaManager::Insets& insets = SafeAreaManager::Instance()->GetAreaOffset();
     holeRect1_->SetAnchoredPosition({0, -std::max(insets[SafeAreaManager::kTop] + 107, 172.f)});
     // The goal plate gives way to even a small inset, so the frame finds it from there.
-    if (const Handle<Node> goal = BannerStrategy::FindGameModule()->GetNode().Find("Goal#")) {
+    for (const char* name : {"Goal#", "GameTargetText#"}) {
+        const Handle<Node> goal = BannerStrategy::FindGameModule()->GetNode().Find(name);
+        if (!goal) continue;
         Node& frame = *holeRect1_->Child(0);
         frame.SetWorldPosition({frame.WorldPosition().x, goal->WorldPosition().y, 0});
     }
