@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>

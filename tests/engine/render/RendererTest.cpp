@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
