@@ -16,12 +16,6 @@ namespace {
 
 constexpr unsigned kAnyGesture = kTaps | kDrags | kWheel;
 
-template <class T>
-const T* LiveInRole(const Node& node, Role role) {
-    const Component* component = node.InRole(role);
-    return component && component->IsLive() ? static_cast<const T*>(component) : nullptr;
-}
-
 bool HasHandler(const Node& node, unsigned gestures, bool accepting = false) {
     return std::ranges::any_of(node.ComponentView(), [&](const auto& component) {
         const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
@@ -48,14 +42,14 @@ HitTester::HitTester() {
 
 void HitTester::Collect(Node& node, int order, Rect clip) {
     if (!node.IsActive()) return;
-    if (const auto* group = LiveInRole<CanvasGroup>(node, Role::Group); group && !group->BlocksRaycasts()) return;
-    if (const auto* canvas = LiveInRole<Canvas>(node, Role::Canvas)) {
+    if (const auto* group = node.LiveInRole<CanvasGroup>(Role::Group); group && !group->BlocksRaycasts()) return;
+    if (const auto* canvas = node.LiveInRole<Canvas>(Role::Canvas)) {
         order = canvas->SortingOrder();
         clip = scene::Root().LocalRect();
     }
-    const auto* graphic = LiveInRole<Graphic>(node, Role::Graphic);
+    const auto* graphic = node.LiveInRole<Graphic>(Role::Graphic);
     if ((graphic && graphic->IsRaycastTarget()) || HasHandler(node, kAnyGesture)) AddTarget(node, order, clip);
-    if (LiveInRole<RectMask>(node, Role::Mask)) clip = clip.Intersection(node.WorldRect());
+    if (node.LiveInRole<RectMask>(Role::Mask)) clip = clip.Intersection(node.WorldRect());
     for (const auto& child : node.ChildView()) Collect(*child, order, clip);
 }
 

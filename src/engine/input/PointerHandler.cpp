@@ -16,8 +16,8 @@ void PointerHandler::SetInteractable(bool interactable) {
 bool PointerHandler::AcceptsInput() const {
     if (!IsLive() || !interactable_) return false;
     for (const Node* node = &GetNode(); node; node = node->Parent().Get()) {
-        const auto* group = static_cast<const CanvasGroup*>(node->InRole(Role::Group));
-        if (group && group->IsLive() && (!group->IsInteractable() || group->IsLocked())) return false;
+        const auto* group = node->LiveInRole<CanvasGroup>(Role::Group);
+        if (group && (!group->IsInteractable() || group->IsLocked())) return false;
     }
     return true;
 }

@@ -16,12 +16,6 @@ namespace engine {
 
 namespace {
 
-template <class T>
-T* LiveInRole(const Node& node, Role role) {
-    Component* component = node.InRole(role);
-    return component && component->IsLive() ? static_cast<T*>(component) : nullptr;
-}
-
 Rect PixelBounds(const Node& node) {
     const Rect world = node.WorldRect();
     return Rect::FromCorners(glm::round(Screen::ToPixels({world.x, world.Max().y})),
@@ -52,18 +46,18 @@ void DrawList::Build(Quality quality) {
 }
 
 void DrawList::Collect(const Node& node, Context context) {
-    if (const auto* group = LiveInRole<CanvasGroup>(node, Role::Group)) {
+    if (const auto* group = node.LiveInRole<CanvasGroup>(Role::Group)) {
         context.alpha *= group->Alpha();
         if (context.alpha <= 0) return;
     }
-    if (const auto* canvas = LiveInRole<Canvas>(node, Role::Canvas)) {
+    if (const auto* canvas = node.LiveInRole<Canvas>(Role::Canvas)) {
         context.order = canvas->SortingOrder();
         context.clip = WholeScreen();
     }
-    auto* graphic = LiveInRole<Graphic>(node, Role::Graphic);
+    auto* graphic = node.LiveInRole<Graphic>(Role::Graphic);
     if (graphic && graphic->Alpha() > 0 && !context.clip.IsEmpty()) items_.push_back({graphic, context});
 
-    if (LiveInRole<RectMask>(node, Role::Mask)) context.clip = context.clip.Intersection(PixelBounds(node));
+    if (node.LiveInRole<RectMask>(Role::Mask)) context.clip = context.clip.Intersection(PixelBounds(node));
     for (const auto& child : node.ChildView()) {
         if (child->IsActive()) Collect(*child, context);
     }

@@ -31,6 +31,11 @@ const std::string* Fields::Take(std::string_view name) const {
     return text;
 }
 
+Vec3 Fields::ReadAngles(std::string_view name) const {
+    const auto angles = Value(name, std::vector<float>{0});
+    return angles.size() == 1 ? Vec3(0, 0, angles.front()) : Value(name, Vec3(0));
+}
+
 Component::Handler Fields::ReadHandler(std::string_view name) const {
     std::vector<std::shared_ptr<TemplateInstance::Binding>> bindings;
     for (const std::string& call : Value(name, std::vector<std::string>())) {

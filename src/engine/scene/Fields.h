@@ -50,6 +50,8 @@ public:
         if (found == names.end()) Fail(Format("'{0}' is not a value of '{1}'", *text, name));
         value = static_cast<Enum>(found - names.begin());
     }
+    // Degrees about z, or about x, y and z; no turn when the attribute is absent.
+    Vec3 ReadAngles(std::string_view name) const;
 
     // Calls the handlers that the attribute names ("OnQuit", "Pick(2) Close"); empty when it is absent.
     Component::Handler ReadHandler(std::string_view name) const;

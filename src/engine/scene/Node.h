@@ -119,6 +119,12 @@ public:
         return found || !parent_ ? found : parent_->GetInParents<T>();
     }
     Component* InRole(Role role) const { return roles_[static_cast<int>(role)]; }
+    // Null unless there is one and it is live. T is the class that has that role.
+    template <class T>
+    T* LiveInRole(Role role) const {
+        Component* component = InRole(role);
+        return component && component->IsLive() ? static_cast<T*>(component) : nullptr;
+    }
     std::span<const std::unique_ptr<Component>> ComponentView() const { return components_; }
 
     // --- Layout. Anchors are fractions of the parent's rectangle, the pivot a fraction of this one.

@@ -96,8 +96,7 @@ void TemplateInstance::ReadLayout(const MarkupElement& element, Node& node) {
     }
 
     node.SetScale({fields.Value("scale", Vec2(1)), 1});
-    const auto angles = fields.Value("rot", std::vector<float>{0});
-    node.SetRotation(angles.size() == 1 ? Vec3(0, 0, angles.front()) : fields.Value("rot", Vec3()));
+    node.SetRotation(fields.ReadAngles("rot"));
     RejectUnread(element, false);
 }
 

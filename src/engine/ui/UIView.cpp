@@ -21,11 +21,6 @@ void ReadOffset(const Fields& fields, std::string_view name, Vec3& offset, Vec3&
     offset = {fields.Value(name, Vec2(0)), 0};
 }
 
-Vec3 ReadAngles(const Fields& fields, std::string_view name) {
-    const auto angles = fields.Value(name, std::vector<float>{0});
-    return angles.size() == 1 ? Vec3(0, 0, angles.front()) : fields.Value(name, Vec3(0));
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIView);
@@ -58,8 +53,8 @@ UIView::Step UIView::LoadStep(const Fields& fields, bool showing) {
         ReadOffset(fields, "to", step.to, step.toScreens);
     } else if (fields.Tag() == "Rotate") {
         step.channel = kRotate;
-        step.from = ReadAngles(fields, "from");
-        step.to = ReadAngles(fields, "to");
+        step.from = fields.ReadAngles("from");
+        step.to = fields.ReadAngles("to");
     } else if (fields.Tag() == "Scale" || fields.Tag() == "Fade") {
         step.channel = fields.Tag() == "Scale" ? kScale : kFade;
         step.from = {fields.Value("from", Vec2(showing ? 0 : 1)), 1};
