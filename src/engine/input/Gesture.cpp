@@ -15,10 +15,18 @@ constexpr float kDragThreshold = 18;
 
 Gesture::Gesture(Handle<Node> hit, Vec2 position)
     : hit_(hit),
-      pressedNode_(FindHandlerNode(hit, kTaps)),
+      pressedNode_(IsHeld(hit) ? Handle<Node>() : FindHandlerNode(hit, kTaps)),
       pressed_(AcceptingOn(pressedNode_, kTaps)),
       event_{.position = position, .pressPosition = position} {
     Tell(pressed_, &PointerHandler::OnPress);
+}
+
+bool Gesture::IsHeld(Handle<Node> hit) {
+    for (Handle<Node> node = hit; node; node = node->Parent()) {
+        const Handlers handlers = AcceptingOn(node, kTaps | kDrags | kWheel);
+        if (std::ranges::any_of(handlers, [](const auto& handler) { return handler->HoldsPresses(); })) return true;
+    }
+    return false;
 }
 
 Gesture::Handlers Gesture::AcceptingOn(Handle<Node> node, unsigned gestures) {

@@ -25,6 +25,7 @@ private:
     using Hook = void (PointerHandler::*)(const PointerEvent&);
 
     static Handlers AcceptingOn(Handle<Node> node, unsigned gestures);
+    static bool IsHeld(Handle<Node> hit);
     void Tell(const Handlers& handlers, Hook hook, bool cancelled = false) const;
     void BeginDrag();
 

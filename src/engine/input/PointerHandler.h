@@ -55,6 +55,10 @@ protected:
 
     virtual void OnWheel(float /*notches*/) {}
 
+    // While true, a press within this node only stops it: nothing below it is pressed or tapped. A list in motion
+    // says so, because the finger that stops a fling has not aimed at what happens to be under it.
+    virtual bool HoldsPresses() const { return false; }
+
 private:
     friend class Gesture;
 

@@ -16,6 +16,7 @@ constexpr float kFriction = 2.5f;
 constexpr float kSpring = 14;
 constexpr float kWheelGlide = 18;
 constexpr float kSlowestSpeed = 15;
+constexpr float kHoldingSpeed = 100;
 
 // The share of a distance to cover in this frame; the last half unit goes at once, so that movement ends.
 float Approach(float distance, float rate, float seconds) {
@@ -148,6 +149,12 @@ void ScrollRect::OnWheel(float notches) {
     velocity_ = 0;
     wheelLeft_ = std::clamp(extent.offset + wheelLeft_ - notches * kWheelStep, 0.f, extent.range) - extent.offset;
     lastPosition_ = content_->AnchoredPosition();
+}
+
+// Only a fling that still visibly moves: a wheel's glide, a list springing back from an end or one that has all but
+// stopped may be tapped at once.
+bool ScrollRect::HoldsPresses() const {
+    return std::abs(velocity_) > kHoldingSpeed;
 }
 
 void ScrollRect::PlaceIndicator() {

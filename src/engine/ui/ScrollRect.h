@@ -32,6 +32,7 @@ protected:
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;
     void OnWheel(float notches) override;
+    bool HoldsPresses() const override;
 
 private:
     enum class Direction { Vertical, Horizontal };

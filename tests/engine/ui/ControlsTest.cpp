@@ -185,13 +185,18 @@ TEST_F(ControlsTest, ListScrollsPastItsControlsAndComesToRest) {
     EXPECT_NEAR(The<ScrollRect>().NormalizedPosition(), 0, 0.001);
 }
 
-TEST_F(ControlsTest, PressStopsACoastingList) {
-    Build(kLongList);
+TEST_F(ControlsTest, PressStopsACoastingListAndTapsNothingBelow) {
+    Build(R"(<Node size="400 600"><ScrollRect content="Rows"/>
+        <Node name="Rows" anchor="stretch-top" pivot="0.5 1"><ListLayout fit="true"/>
+          <Node size="400 5000"><Button onClick="Count"/></Node></Node></Node>)");
     Drag({0, -200}, {0, 200});
     Step(5);
     ASSERT_TRUE(The<ScrollRect>().IsMoving());
     Tap();
     EXPECT_FALSE(The<ScrollRect>().IsMoving());
+    EXPECT_THAT(Calls(), testing::IsEmpty());
+    Tap();
+    EXPECT_EQ(Calls().size(), 1U);
 }
 
 TEST_F(ControlsTest, ListOpensWhereTheGamePutItThoughItHasJustGrown) {
