@@ -2,6 +2,7 @@
 
 #include "core/rules/GameData.h"
 #include "engine/Application.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
@@ -177,6 +178,45 @@ TEST_F(TableScreenTest, TheBackKeyOffersToQuit) {
     Back();
     Tap("QuitBtn#");
     EXPECT_TRUE(Application::WantsToQuit());
+}
+
+// The plainer spades-broken banner, which the table keeps for a lighter look.
+class SpadesBrokenBannerTest : public TableScreenTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(TapInTurn, SpadesBrokenBannerTest, testing::Bool());
+
+TEST_P(SpadesBrokenBannerTest, CracksInTwoAndGoesEarlyOnlyForATapInTheUsersTurn) {
+    const bool tap = GetParam();
+    StartGame({.quickGame = false, .firstSeat = 0});
+    AwaitBidBoard();
+    if (tap) {
+        Bid(3);
+        AwaitTurn();
+    }
+    TakeEvents("sound");
+    Instantiate("Prefabs/Effects/SpadesBrokenAnima", Find("GameCanvas"));
+    Step();
+    EXPECT_EQ(TakeNames("sound"), std::vector<std::string>{"SpadesBroken"});
+    EXPECT_NEAR(CentreOf("SpadesBrokenAnima").y, 1920 - (1920 - 1206) * 0.5f - 724, 1);
+    EXPECT_EQ(*Seen("SpadesBrokenAnima/Left").sprite, "art/shatter/spade?clip=left");
+
+    StepSeconds(0.9f);
+    if (tap) Shot("spades-broken-banner");
+    EXPECT_EQ(*Seen("SpadesBrokenAnima/Left").sprite, "art/shatter/spade?clip=left;cracks=1");
+    EXPECT_EQ(*Seen("SpadesBrokenAnima/Right").sprite, "art/shatter/spade?clip=right;cracks=1");
+    EXPECT_GT(Seen("SpadesBrokenAnima/Flash").alpha, 0.5f);
+    EXPECT_EQ(Seen("SpadesBrokenAnima/Caption").alpha, 1);
+
+    if (tap) {
+        // On the felt, away from the hand, the banner and the buttons.
+        Game().Tap({300, 1000});
+        AwaitGone("SpadesBrokenAnima", 0.4f);
+        return;
+    }
+    // A release while the computer players bid changes nothing.
+    Game().Tap({300, 1000});
+    StepSeconds(0.2f);
+    EXPECT_EQ(Seen("SpadesBrokenAnima/Caption").alpha, 1);
+    AwaitGone("SpadesBrokenAnima", 0.8f);
 }
 
 }  // namespace
