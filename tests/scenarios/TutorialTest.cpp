@@ -47,7 +47,9 @@ protected:
     void PlayUntil(const char* screen) {
         const auto arrived = [&] {
             if (IsTappable(Named(kTip) + "/BGBtn#")) {
-                Shot(Named(kTip));
+                // The game stands still meanwhile, and the overlay fades in.
+                StepSeconds(0.5f);
+                Shot(Format("{0}-{1}", Named(kTip), tips.size()));
                 tips.push_back(TextOf("ContentText#"));
                 Tap(Named(kTip) + "/BGBtn#");
             } else if (State() == "playerTurn" && !Seat(0).hasBeenDropCard) {
@@ -268,6 +270,29 @@ TEST_F(TutorialTest, ATipThatAnotherHeldBackComesAtItsNextOccasion) {
     PlayUntil("PointModule");
     const auto won = std::ranges::find_if(tips, [](const std::string& tip) { return tip.starts_with("You won the"); });
     EXPECT_THAT(std::vector(won, tips.end()), testing::Contains(HasSubstr("worth 10 points")).Times(1));
+}
+
+TEST_F(TutorialTest, APartnersNilIsExplainedWhenItIsBidAndWhenItBreaks) {
+    StartWithTips({.firstSeat = 1});
+    // The partner bids nil on it.
+    RigHands({"", "", "h2 h3 h4 h5 c2 c3 c4 c5 d2 d3 d4 d5 d6", ""});
+    Show(kTip);
+    EXPECT_EQ(TextOf("ContentText#"),
+              "Your partner bid Nil and must win no tricks. Cover with your high cards to earn 50 points.");
+    Tap(Named(kTip) + "/BGBtn#");
+    Bid(3);
+    PlayUntil("PointModule");
+    CloseScoreBoard();
+
+    RigHands({"", "", "s14 h14 c14 d14 s13 h13 c13 d13", ""});
+    Bid(3);
+    RunUntil([] { return State() == "playerTurn"; }, 30, "the end of the bidding");
+    // The nil that such a hand never bids, so that its first trick breaks it.
+    Seat(kPartnerSeat).bidNumber = 0;
+    PlayUntil("PointModule");
+    EXPECT_THAT(tips, testing::Contains("Your partner won a trick, so the Nil is broken. Your team loses 50 points."));
+    EXPECT_THAT(tips, testing::Not(testing::Contains(HasSubstr("Your partner bid Nil"))));
+    EXPECT_TRUE(WasShown(GuideTipType::PartnerFirstNilBusted));
 }
 
 TEST_F(TutorialTest, SoloHasNoTips) {
