@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/storage/Prefs.h"
 #include "framework/diagnostics/TestSettings.h"
 #include "framework/l10n/LanguageService.h"
@@ -77,6 +78,30 @@ TEST_F(TestPanelTest, ItsButtonsWorkWhereverItIsDragged) {
     StepSeconds(1);
     Tap("TestMore");
     EXPECT_FALSE(IsShown("TestNil"));
+}
+
+TEST_F(TestPanelTest, TheEffectsBenchPlaysEachSideOnEachFelt) {
+    StartInTestMode();
+    Tap("TestMore");
+    const auto living = [](const char* system) { return Find(system)->Get<ParticleSystem>()->ParticleCount(); };
+    Tap("ParticleL0");
+    Tap("ParticleR1");
+    StepSeconds(0.2f);
+    EXPECT_GT(living("Left0"), 0);
+    EXPECT_EQ(living("Left1"), 0);
+    EXPECT_EQ(living("Right0"), 0);
+    EXPECT_GT(living("Right1"), 0);
+
+    for (const char* motif : {"waves", "damask", "suits"}) {
+        Tap("ParticleBg");
+        EXPECT_THAT(*Seen("ParticleTest/Felt").sprite, testing::HasSubstr(Format("motif={0};", motif)));
+        if (std::string_view(motif) == "waves") {
+            Tap("ParticleL1");
+            Tap("ParticleR0");
+            StepSeconds(0.2f);
+            Shot("effects-bench");
+        }
+    }
 }
 
 }  // namespace
