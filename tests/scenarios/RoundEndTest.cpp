@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/timing/TimerManager.h"
 #include "framework/ui/UIManager.h"
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
@@ -20,6 +21,9 @@
 #include "screens/roundend/FireworkItem.h"
 #include "screens/roundend/MedalItem.h"
 #include "screens/roundend/WinAnimation.h"
+#include "screens/table/GameModule.h"
+#include "services/analytics/LogGameDetail.h"
+#include "services/experiments/BannerStrategy.h"
 #include "support/TableTest.h"
 
 namespace spades {
@@ -392,6 +396,38 @@ TEST_F(RoundEndTest, TheOlderBrokenNilShowsItsPriceOverTheFlag) {
     StepSeconds(0.3f);
     EXPECT_LT(Seen("nilFinesText").alpha, 0.6f);
     AwaitGone("nilFinesText", 1);
+}
+
+TEST_F(RoundEndTest, TheConsoleReportsAndTheOlderNilBonusDescribeTheRoundJustScored) {
+    StartGame({.quickGame = false});
+    PlayRoundAs({{{3, 4}, {4, 6}, {0, 0}, {3, 3}}});
+    AwaitScoreBoard();
+    LogGameDetail::LogRoundResult();
+    LogGameDetail::LogGameResult();
+    FinishGameManger::LogRoundEnd(true);
+    FinishGameManger::LogRoundEnd(false);
+    const std::string roundTime = TimerManager::Instance()->GetRoundTimeStr();
+    const std::string gameTime = TimerManager::Instance()->GetGameTimeStr();
+    EXPECT_EQ(TakeLog(Format("[Flurry] Round-result-partner{{Bid:CC-2211, Nil:0010, Bags-penalize:00, Goal:250, "
+                             "Time:{0}, Avatar-used:{1}, User-count:5, }}",
+                             roundTime, PlayerController::GetInstance().aiHeadToken[0])),
+              1);
+    EXPECT_EQ(TakeLog(Format("[Flurry] Game-result-partner{{Result:lose, Time:{0}, Goal:250, User-count:{1}, "
+                             "Round-count:1, Bags-penalize:00, }}",
+                             gameTime, Statistics().totalGamesCounts)),
+              1);
+    EXPECT_EQ(TakeLog("[Flurry] PartnerBid-result{result: 1}"), 1);
+    EXPECT_EQ(TakeLog("[Flurry]"), 0);
+
+    FinishGameManger::Instance()->NilSuccessAnime();
+    ASSERT_EQ(drive::FindNodes("NilSuccessText").size(), 1u);
+    EXPECT_EQ(TextOf("NilSuccessText"), "50");
+    // In the team modes it goes to its side's score.
+    EXPECT_EQ(Find("NilSuccessText")->Parent()->Name(),
+              BannerStrategy::FindGameModule()->ScoreText(0)->GetNode().Name());
+    StepSeconds(1.2f);
+    EXPECT_LT(Seen("NilSuccessText").alpha, 0.9f);
+    AwaitGone("NilSuccessText", 1);
 }
 
 }  // namespace
