@@ -4,6 +4,8 @@
 #include "engine/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/UIManager.h"
+#include "screens/table/BidModule.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/UndoStrategy.h"
@@ -178,6 +180,42 @@ TEST_F(TableScreenTest, TheBackKeyOffersToQuit) {
     Back();
     Tap("QuitBtn#");
     EXPECT_TRUE(Application::WantsToQuit());
+}
+
+TEST_F(TableScreenTest, TheBidBoardCanTurnTheHandDownAndUpAgainCardByCard) {
+    StartGame({.quickGame = false});
+    AwaitBidBoard();
+    StepSeconds(1);
+    const auto facesUp = [] {
+        int count = 0;
+        for (const CardHandle& card : Seat(0).HeldCards()) {
+            count += !Seen(card->GetNode().Name() + "/Picture").sprite->starts_with("Back_");
+        }
+        return count;
+    };
+    ASSERT_EQ(facesUp(), 13);
+    UIManager::GetInstance().FindModule<BidModule>("BidModule")->TestCardAnime();
+    EXPECT_EQ(facesUp(), 0);
+    StepSeconds(1.4f);
+    EXPECT_EQ(facesUp(), 0);
+    RunUntil([&] { return facesUp() > 0; }, 1, "the first card to turn");
+    EXPECT_LT(facesUp(), 13);
+    RunUntil([&] { return facesUp() == 13; }, 3, "the whole hand to turn");
+}
+
+TEST_F(TableScreenTest, AWidgetCanBeWidenedAndTheHandListingsStayEmpty) {
+    StartGame();
+    AwaitBidBoard();
+    const Handle<GameModule> table = BannerStrategy::FindGameModule();
+    const float width = Seen("Goal#").rect.width;
+    table->AdjustObjSize("Goal#", 60);
+    EXPECT_NEAR(Seen("Goal#").rect.width, width + 60, 0.5f);
+
+    // Outside test mode the listings are left as they are, and empty.
+    const bool listed = IsShown("CardSuitText1#");
+    table->SetCardTextState();
+    EXPECT_EQ(IsShown("CardSuitText1#"), listed);
+    if (listed) EXPECT_EQ(TextOf("CardSuitText1#"), "");
 }
 
 // The plainer spades-broken banner, which the table keeps for a lighter look.

@@ -5,6 +5,8 @@
 #include "framework/diagnostics/TestSettings.h"
 #include "framework/l10n/LanguageService.h"
 #include "progression/profile/PlayerRank.h"
+#include "screens/table/GameModule.h"
+#include "services/experiments/BannerStrategy.h"
 #include "support/TableTest.h"
 
 namespace test {
@@ -78,6 +80,19 @@ TEST_F(TestPanelTest, ItsButtonsWorkWhereverItIsDragged) {
     StepSeconds(1);
     Tap("TestMore");
     EXPECT_FALSE(IsShown("TestNil"));
+}
+
+TEST_F(TestPanelTest, TheComputerHandListingsCanBeToggled) {
+    StartInTestMode();
+    const auto listed = [] {
+        return std::array{IsShown("CardSuitText1#"), IsShown("CardSuitText2#"), IsShown("CardSuitText3#")};
+    };
+    const auto before = listed();
+    EXPECT_EQ(before, (std::array{true, true, true}));
+    BannerStrategy::FindGameModule()->SetCardTextState();
+    EXPECT_EQ(listed(), (std::array{false, false, false}));
+    BannerStrategy::FindGameModule()->SetCardTextState();
+    EXPECT_EQ(listed(), before);
 }
 
 TEST_F(TestPanelTest, TheEffectsBenchPlaysEachSideOnEachFelt) {
