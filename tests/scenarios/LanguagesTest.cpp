@@ -200,6 +200,10 @@ void LanguageTourTest::TourBidding() {
     Visit("BidBoard#/0#", "bid");
     Visit("BidTipButton#", "bid-help");
     Game().Tap({1, 1});
+    // The pointer that the tutorial keeps for a guided bid.
+    GuideManager::SetStep(GuideManager::kTarget);
+    Glance("PlayGuideModule");
+    Leave();
     Bid();
     AwaitTurn();
     Look("table");

@@ -1,24 +1,37 @@
+#include <gmock/gmock.h>
+
 #include <map>
 
+#include "core/flow/AnimationManager.h"
 #include "core/flow/GameFSM.h"
 #include "core/rules/GameConstThisGame.h"
 #include "core/scoring/FinishGameManger.h"
 #include "core/scoring/RoundInfoList.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/timing/TimerManager.h"
 #include "framework/ui/UIManager.h"
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
 #include "progression/profile/RankManager.h"
+#include "screens/roundend/FireworkItem.h"
+#include "screens/roundend/MedalItem.h"
+#include "screens/roundend/WinAnimation.h"
+#include "screens/table/GameModule.h"
+#include "services/analytics/LogGameDetail.h"
+#include "services/experiments/BannerStrategy.h"
 #include "support/TableTest.h"
 
 namespace spades {
 namespace {
 
 constexpr const char* kAllSpades = "s2 s3 s4 s5 s6 s7 s8 s9 s10 s11 s12 s13 s14";
+// The computer players bid nil on it.
+constexpr const char* kNilHand = "h2 h3 h4 h5 c2 c3 c4 c5 d2 d3 d4 d5 d6";
 
 class RoundEndTest : public test::TableTest {
 protected:
@@ -45,6 +58,12 @@ protected:
 
     void StoreRank(int rank, int stars) const {
         EditPrefs([=] { PlayerRank::SetStanding({rank, stars}); });
+    }
+
+    // An effect that no screen shows, on the top of the screens.
+    template <typename T>
+    static Handle<T> Place(std::string_view path) {
+        return Instantiate(path, Find("UICanvas"))->template Get<T>();
     }
 
     static ModeStatistics& Statistics() { return PlayerAchievement::GetInstance().Current(); }
@@ -264,6 +283,151 @@ TEST_F(RoundEndTest, TheSplashHandsOverToTheScoreBoard) {
     AwaitShown("PointModule");
     EXPECT_TRUE(Rules().RoundEnd());
     EXPECT_EQ(BackStack(), std::vector<std::string>{"PointModule"});
+}
+
+TEST_F(RoundEndTest, AFireworkRisesFromBelowTheScreenAndBurstsWhereItAimed) {
+    StartGame({.quickGame = false});
+    AwaitBidBoard();
+    const Handle<FireworkItem> firework = Place<FireworkItem>("Prefabs/RoundEnd/Firework");
+    firework->Revert();
+    EXPECT_EQ(Seen("Rocket/Head").rect.width, 0);
+
+    firework->InitItem();
+    const Vec2 start = CentreOf("Rocket/Head");
+    EXPECT_GT(start.y, 1920 + 100 - 35);
+    EXPECT_THAT(start.x, testing::AllOf(testing::Ge(-200), testing::Le(1280)));
+    const Vec2 target = CentreOf("Firework/Target");
+    EXPECT_THAT(target.x, testing::AllOf(testing::Ge(150), testing::Le(930)));
+    EXPECT_THAT(target.y, testing::AllOf(testing::Ge(300), testing::Le(1110)));
+    EXPECT_NEAR(Seen("Rocket/Head").alpha, 0.376f, 0.01f);
+
+    firework->ShowFireworkAnime();
+    StepSeconds(0.7f);
+    Shot("firework");
+    const Vec2 rising = CentreOf("Rocket/Head");
+    EXPECT_LT(rising.y, start.y - 50);
+    EXPECT_GT(Seen("Rocket/Head").rect.width, 0);
+    EXPECT_GT(Find("Smoke")->Get<ParticleSystem>()->ParticleCount(), 0);
+    EXPECT_EQ(Find("Bloom")->Get<ParticleSystem>()->ParticleCount(), 0);
+
+    StepSeconds(2);
+    Shot("firework-burst");
+    EXPECT_EQ(Seen("Rocket/Head").rect.width, 0);
+    const Vec2 end = CentreOf("Firework/Rocket");
+    EXPECT_NEAR(end.x, target.x, 1);
+    EXPECT_NEAR(end.y, target.y, 1);
+    EXPECT_GT(Find("Bloom")->Get<ParticleSystem>()->ParticleCount(), 20);
+}
+
+TEST_F(RoundEndTest, AMedalTurnsGoldOnceTheBidIsMade) {
+    StartGame();
+    AwaitBidBoard();
+    const Handle<MedalItem> medal = Place<MedalItem>("Prefabs/Effects/MedalItem");
+    const Handle<MedalItem> other = Place<MedalItem>("Prefabs/Effects/MedalItem");
+    other->GetNode().SetName("OtherMedal");
+    medal->GetNode().SetAnchoredPosition({-300, -600});
+    other->GetNode().SetAnchoredPosition({300, -600});
+    struct Case {
+        MedalItem::State state;
+        std::string text;
+        bool gold;
+        int panel;
+    };
+    for (const Case& c : {Case{{.belongTeam = 0, .roundIndex = 1, .getNum = 2, .goalNum = 3}, "2/3", false, 1},
+                          Case{{.belongTeam = 1, .roundIndex = 3, .getNum = 3, .goalNum = 3}, "3/3", true, 2},
+                          Case{{.belongTeam = 0, .roundIndex = 6, .getNum = 5, .goalNum = 4}, "5/4", true, 0}}) {
+        medal->InitMedalState(c.state);
+        EXPECT_EQ(TextOf("MedalText"), c.text);
+        EXPECT_EQ(Seen("MedalItem").sprite->find("metal=") == std::string::npos, c.gold) << *Seen("MedalItem").sprite;
+        EXPECT_EQ(Find("MedalText")->Get<Text>()->GetColor(),
+                  c.gold ? MedalItem::goldTextColor : MedalItem::sliverTextColor);
+        EXPECT_EQ(medal->PanelIndex(), c.panel);
+    }
+    Shot("medal");
+    TakeEvents("sound");
+    Tap("MedalItem");
+    EXPECT_EQ(TakeNames("sound"), std::vector<std::string>{"CommonBtnClick"});
+
+    other->InitMedalState({.getNum = 1, .goalNum = 4});
+    medal->CopyItem(*other);
+    EXPECT_FALSE(IsTappable("MedalItem"));
+    for (const drive::NodeInfo& info : drive::ListNodes()) {
+        if (info.path.ends_with("MedalText")) EXPECT_EQ(info.alpha, 0);
+    }
+    medal->ResetItem();
+    medal->Revert();
+    EXPECT_EQ(TextOf("MedalText"), "1/4");
+    EXPECT_EQ(Seen("MedalItem").alpha, 1);
+    EXPECT_TRUE(IsTappable("MedalItem"));
+}
+
+TEST_F(RoundEndTest, TheWinPictureCheersOrCries) {
+    StartGame();
+    AwaitBidBoard();
+    const Handle<WinAnimation> picture = Place<WinAnimation>("Prefabs/Effects/WinAnimation");
+    picture->SetCenterImage(1);
+    EXPECT_THAT(*Seen("WinAnimation/CenterImage").sprite, testing::HasSubstr("sad=1"));
+    const Rect rect = Seen("WinAnimation/CenterImage").rect;
+    EXPECT_EQ(std::pair(rect.width, rect.height), std::pair(420.f, 440.f));
+    Shot("win-picture-lost");
+    picture->SetCenterImage(0);
+    EXPECT_EQ(*Seen("WinAnimation/CenterImage").sprite, "art/roundend/mascot");
+    EXPECT_THROW(picture->SetCenterImage(2), std::out_of_range);
+}
+
+TEST_F(RoundEndTest, TheOlderBrokenNilShowsItsPriceOverTheFlag) {
+    StartGame({.quickGame = false, .firstSeat = 0});
+    RigHands({"", kNilHand, "", ""});
+    Bid(3);
+    // It belongs to the trick that broke the nil.
+    PlayTurns(1);
+    AwaitTurn();
+    ASSERT_EQ(Seat(1).bidNumber, 0);
+    AnimationManager::Instance()->NilFailedAnime_Normal(1);
+    EXPECT_EQ(TextOf("CallNilFlag1#/nilFinesText"), "-50");
+    EXPECT_EQ(Seen("nilFinesText").alpha, 0);
+    StepSeconds(1.5f);
+    EXPECT_LT(Seen("CallNilFlag1#").alpha, 0.05f);
+    StepSeconds(1);
+    Shot("nil-fine");
+    EXPECT_NEAR(Seen("nilFinesText").alpha, 1, 0.05f);
+    EXPECT_NEAR(Seen("CallNilFlag1#").alpha, 1, 0.01f);
+    EXPECT_THAT(TextOf("GameTipsRoot"), testing::HasSubstr("50"));
+    StepSeconds(0.3f);
+    EXPECT_LT(Seen("nilFinesText").alpha, 0.6f);
+    AwaitGone("nilFinesText", 1);
+}
+
+TEST_F(RoundEndTest, TheConsoleReportsAndTheOlderNilBonusDescribeTheRoundJustScored) {
+    StartGame({.quickGame = false});
+    PlayRoundAs({{{3, 4}, {4, 6}, {0, 0}, {3, 3}}});
+    AwaitScoreBoard();
+    LogGameDetail::LogRoundResult();
+    LogGameDetail::LogGameResult();
+    FinishGameManger::LogRoundEnd(true);
+    FinishGameManger::LogRoundEnd(false);
+    const std::string roundTime = TimerManager::Instance()->GetRoundTimeStr();
+    const std::string gameTime = TimerManager::Instance()->GetGameTimeStr();
+    EXPECT_EQ(TakeLog(Format("[Flurry] Round-result-partner{{Bid:CC-2211, Nil:0010, Bags-penalize:00, Goal:250, "
+                             "Time:{0}, Avatar-used:{1}, User-count:5, }}",
+                             roundTime, PlayerController::GetInstance().aiHeadToken[0])),
+              1);
+    EXPECT_EQ(TakeLog(Format("[Flurry] Game-result-partner{{Result:lose, Time:{0}, Goal:250, User-count:{1}, "
+                             "Round-count:1, Bags-penalize:00, }}",
+                             gameTime, Statistics().totalGamesCounts)),
+              1);
+    EXPECT_EQ(TakeLog("[Flurry] PartnerBid-result{result: 1}"), 1);
+    EXPECT_EQ(TakeLog("[Flurry]"), 0);
+
+    FinishGameManger::Instance()->NilSuccessAnime();
+    ASSERT_EQ(drive::FindNodes("NilSuccessText").size(), 1u);
+    EXPECT_EQ(TextOf("NilSuccessText"), "50");
+    // In the team modes it goes to its side's score.
+    EXPECT_EQ(Find("NilSuccessText")->Parent()->Name(),
+              BannerStrategy::FindGameModule()->ScoreText(0)->GetNode().Name());
+    StepSeconds(1.2f);
+    EXPECT_LT(Seen("NilSuccessText").alpha, 0.9f);
+    AwaitGone("NilSuccessText", 1);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "core/rules/GameData.h"
 #include "engine/Application.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/UIManager.h"
+#include "screens/table/BidModule.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
 #include "services/experiments/UndoStrategy.h"
@@ -177,6 +180,81 @@ TEST_F(TableScreenTest, TheBackKeyOffersToQuit) {
     Back();
     Tap("QuitBtn#");
     EXPECT_TRUE(Application::WantsToQuit());
+}
+
+TEST_F(TableScreenTest, TheBidBoardCanTurnTheHandDownAndUpAgainCardByCard) {
+    StartGame({.quickGame = false});
+    AwaitBidBoard();
+    StepSeconds(1);
+    const auto facesUp = [] {
+        int count = 0;
+        for (const CardHandle& card : Seat(0).HeldCards()) {
+            count += !Seen(card->GetNode().Name() + "/Picture").sprite->starts_with("Back_");
+        }
+        return count;
+    };
+    ASSERT_EQ(facesUp(), 13);
+    UIManager::GetInstance().FindModule<BidModule>("BidModule")->TestCardAnime();
+    EXPECT_EQ(facesUp(), 0);
+    StepSeconds(1.4f);
+    EXPECT_EQ(facesUp(), 0);
+    RunUntil([&] { return facesUp() > 0; }, 1, "the first card to turn");
+    EXPECT_LT(facesUp(), 13);
+    RunUntil([&] { return facesUp() == 13; }, 3, "the whole hand to turn");
+}
+
+TEST_F(TableScreenTest, AWidgetCanBeWidenedAndTheHandListingsStayEmpty) {
+    StartGame();
+    AwaitBidBoard();
+    const Handle<GameModule> table = BannerStrategy::FindGameModule();
+    const float width = Seen("Goal#").rect.width;
+    table->AdjustObjSize("Goal#", 60);
+    EXPECT_NEAR(Seen("Goal#").rect.width, width + 60, 0.5f);
+
+    // Outside test mode the listings are left as they are, and empty.
+    const bool listed = IsShown("CardSuitText1#");
+    table->SetCardTextState();
+    EXPECT_EQ(IsShown("CardSuitText1#"), listed);
+    if (listed) EXPECT_EQ(TextOf("CardSuitText1#"), "");
+}
+
+// The plainer spades-broken banner, which the table keeps for a lighter look.
+class SpadesBrokenBannerTest : public TableScreenTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(TapInTurn, SpadesBrokenBannerTest, testing::Bool());
+
+TEST_P(SpadesBrokenBannerTest, CracksInTwoAndGoesEarlyOnlyForATapInTheUsersTurn) {
+    const bool tap = GetParam();
+    StartGame({.quickGame = false, .firstSeat = 0});
+    AwaitBidBoard();
+    if (tap) {
+        Bid(3);
+        AwaitTurn();
+    }
+    TakeEvents("sound");
+    Instantiate("Prefabs/Effects/SpadesBrokenAnima", Find("GameCanvas"));
+    Step();
+    EXPECT_EQ(TakeNames("sound"), std::vector<std::string>{"SpadesBroken"});
+    EXPECT_NEAR(CentreOf("SpadesBrokenAnima").y, 1920 - (1920 - 1206) * 0.5f - 724, 1);
+    EXPECT_EQ(*Seen("SpadesBrokenAnima/Left").sprite, "art/shatter/spade?clip=left");
+
+    StepSeconds(0.9f);
+    if (tap) Shot("spades-broken-banner");
+    EXPECT_EQ(*Seen("SpadesBrokenAnima/Left").sprite, "art/shatter/spade?clip=left;cracks=1");
+    EXPECT_EQ(*Seen("SpadesBrokenAnima/Right").sprite, "art/shatter/spade?clip=right;cracks=1");
+    EXPECT_GT(Seen("SpadesBrokenAnima/Flash").alpha, 0.5f);
+    EXPECT_EQ(Seen("SpadesBrokenAnima/Caption").alpha, 1);
+
+    if (tap) {
+        // On the felt, away from the hand, the banner and the buttons.
+        Game().Tap({300, 1000});
+        AwaitGone("SpadesBrokenAnima", 0.4f);
+        return;
+    }
+    // A release while the computer players bid changes nothing.
+    Game().Tap({300, 1000});
+    StepSeconds(0.2f);
+    EXPECT_EQ(Seen("SpadesBrokenAnima/Caption").alpha, 1);
+    AwaitGone("SpadesBrokenAnima", 0.8f);
 }
 
 }  // namespace

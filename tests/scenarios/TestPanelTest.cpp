@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/storage/Prefs.h"
 #include "framework/diagnostics/TestSettings.h"
 #include "framework/l10n/LanguageService.h"
 #include "progression/profile/PlayerRank.h"
+#include "screens/table/GameModule.h"
+#include "services/experiments/BannerStrategy.h"
 #include "support/TableTest.h"
 
 namespace test {
@@ -77,6 +80,43 @@ TEST_F(TestPanelTest, ItsButtonsWorkWhereverItIsDragged) {
     StepSeconds(1);
     Tap("TestMore");
     EXPECT_FALSE(IsShown("TestNil"));
+}
+
+TEST_F(TestPanelTest, TheComputerHandListingsCanBeToggled) {
+    StartInTestMode();
+    const auto listed = [] {
+        return std::array{IsShown("CardSuitText1#"), IsShown("CardSuitText2#"), IsShown("CardSuitText3#")};
+    };
+    const auto before = listed();
+    EXPECT_EQ(before, (std::array{true, true, true}));
+    BannerStrategy::FindGameModule()->SetCardTextState();
+    EXPECT_EQ(listed(), (std::array{false, false, false}));
+    BannerStrategy::FindGameModule()->SetCardTextState();
+    EXPECT_EQ(listed(), before);
+}
+
+TEST_F(TestPanelTest, TheEffectsBenchPlaysEachSideOnEachFelt) {
+    StartInTestMode();
+    Tap("TestMore");
+    const auto living = [](const char* system) { return Find(system)->Get<ParticleSystem>()->ParticleCount(); };
+    Tap("ParticleL0");
+    Tap("ParticleR1");
+    StepSeconds(0.2f);
+    EXPECT_GT(living("Left0"), 0);
+    EXPECT_EQ(living("Left1"), 0);
+    EXPECT_EQ(living("Right0"), 0);
+    EXPECT_GT(living("Right1"), 0);
+
+    for (const char* motif : {"waves", "damask", "suits"}) {
+        Tap("ParticleBg");
+        EXPECT_THAT(*Seen("ParticleTest/Felt").sprite, testing::HasSubstr(Format("motif={0};", motif)));
+        if (std::string_view(motif) == "waves") {
+            Tap("ParticleL1");
+            Tap("ParticleR0");
+            StepSeconds(0.2f);
+            Shot("effects-bench");
+        }
+    }
 }
 
 }  // namespace

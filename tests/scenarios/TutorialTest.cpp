@@ -9,7 +9,9 @@
 #include "core/scoring/RoundInfoList.h"
 #include "engine/storage/Prefs.h"
 #include "framework/storage/VersionManager.h"
+#include "framework/ui/UIManager.h"
 #include "progression/profile/PlayerAchievement.h"
+#include "screens/table/SuggestedBid.h"
 #include "screens/tutorial/GuideManager.h"
 #include "screens_alt/table/GameModule_NewTheme.h"
 #include "services/experiments/BannerStrategy.h"
@@ -45,7 +47,9 @@ protected:
     void PlayUntil(const char* screen) {
         const auto arrived = [&] {
             if (IsTappable(Named(kTip) + "/BGBtn#")) {
-                Shot(Named(kTip));
+                // The game stands still meanwhile, and the overlay fades in.
+                StepSeconds(0.5f);
+                Shot(Format("{0}-{1}", Named(kTip), tips.size()));
                 tips.push_back(TextOf("ContentText#"));
                 Tap(Named(kTip) + "/BGBtn#");
             } else if (State() == "playerTurn" && !Seat(0).hasBeenDropCard) {
@@ -268,10 +272,75 @@ TEST_F(TutorialTest, ATipThatAnotherHeldBackComesAtItsNextOccasion) {
     EXPECT_THAT(std::vector(won, tips.end()), testing::Contains(HasSubstr("worth 10 points")).Times(1));
 }
 
+TEST_F(TutorialTest, APartnersNilIsExplainedWhenItIsBidAndWhenItBreaks) {
+    StartWithTips({.firstSeat = 1});
+    // The partner bids nil on it.
+    RigHands({"", "", "h2 h3 h4 h5 c2 c3 c4 c5 d2 d3 d4 d5 d6", ""});
+    Show(kTip);
+    EXPECT_EQ(TextOf("ContentText#"),
+              "Your partner bid Nil and must win no tricks. Cover with your high cards to earn 50 points.");
+    Tap(Named(kTip) + "/BGBtn#");
+    Bid(3);
+    PlayUntil("PointModule");
+    CloseScoreBoard();
+
+    RigHands({"", "", "s14 h14 c14 d14 s13 h13 c13 d13", ""});
+    Bid(3);
+    RunUntil([] { return State() == "playerTurn"; }, 30, "the end of the bidding");
+    // The nil that such a hand never bids, so that its first trick breaks it.
+    Seat(kPartnerSeat).bidNumber = 0;
+    PlayUntil("PointModule");
+    EXPECT_THAT(tips, testing::Contains("Your partner won a trick, so the Nil is broken. Your team loses 50 points."));
+    EXPECT_THAT(tips, testing::Not(testing::Contains(HasSubstr("Your partner bid Nil"))));
+    EXPECT_TRUE(WasShown(GuideTipType::PartnerFirstNilBusted));
+}
+
 TEST_F(TutorialTest, SoloHasNoTips) {
     StartWithTips({.mode = GameMode::Solo});
     PlayRound(0);
     EXPECT_FALSE(WasShown(GuideTipType::FirstSpades));
+}
+
+// The pointer screen that the tutorial keeps for a guided bid and a first card.
+class PointerScreenTest : public TutorialTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Step, PointerScreenTest, testing::Values(2, 3, 4));
+
+TEST_P(PointerScreenTest, PointsAtWhatTheStepIsAboutAndMovesTheStepOn) {
+    const int step = GetParam();
+    StartGame({.firstSeat = 0});
+    AwaitBidBoard();
+    StepSeconds(1);
+    const int advice = SuggestedBid();
+    Vec3 target;
+    if (step == 4) {
+        Bid(3);
+        AwaitTurn();
+        target = Seat(0).MySimpleAI().GetDropCard()->GetNode().WorldPosition() + Vec3(-40, 0, 0);
+    } else {
+        target = Find(step == 2 ? Format("{0}#", advice) : "Bid#")->WorldPosition() + Vec3(40, -30, 0);
+    }
+    // The screen's Yes brings the board back.
+    if (step == 2) UIManager::GetInstance().CloseModuleWithoutAnime("BidModule");
+    // As though the tutorial were under way.
+    GuideManager::Get().shouldShowPlayGuide = true;
+    GameData::DeleteKey(GameData::playGuideKey);
+    GuideManager::SetStep(step);
+    UIManager::GetInstance().LoadModule("PlayGuideModule", CanvasType::UICanvas);
+    Show("PlayGuideModule");
+    Shot(Format("PlayGuideModule-{0}", step));
+    const Vec3 ring = Find("PlayGuideModule/RingImage#")->WorldPosition();
+    EXPECT_NEAR(ring.x, target.x, 0.5f);
+    EXPECT_NEAR(ring.y, target.y, 0.5f);
+    EXPECT_EQ(IsShown("PlayGuideModule/TextPlate#"), step == 2);
+    if (step == 2) EXPECT_EQ(TextOf("ContentText#"), Format("We recommend a bid of {0}.", advice));
+    EXPECT_EQ(GuideManager::Get().playGuideStepIndex, step == 4 ? 1 : step + 1);
+    EXPECT_EQ(GuideManager::Get().shouldShowPlayGuide, step != 4);
+
+    Tap(step == 3 ? "NoBtn#" : "YesBtn#");
+    AwaitGone("PlayGuideModule");
+    EXPECT_EQ(GuideManager::Get().shouldShowPlayGuide, step == 2);
+    EXPECT_EQ(GameData::GetInt(GameData::playGuideKey, 0), step == 2 ? 0 : 1);
+    if (step == 2) AwaitTappable(Format("{0}#", advice));
 }
 
 }  // namespace

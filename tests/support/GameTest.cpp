@@ -155,6 +155,19 @@ Handle<Node> GameTest::Find(std::string_view name) {
     return nodes.front();
 }
 
+drive::NodeInfo GameTest::Seen(std::string_view name) {
+    const Handle<Node> node = Find(name);
+    for (drive::NodeInfo& info : drive::ListNodes()) {
+        if (info.node == node) return info;
+    }
+    throw std::runtime_error(Format("{0} is not in the list of nodes", name));
+}
+
+Vec2 GameTest::CentreOf(std::string_view name) {
+    const Rect rect = Seen(name).rect;
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
 std::string GameTest::TextOf(std::string_view name) {
     const Handle<Node> node = Find(name);
     const Text* text = TextOn(*node);

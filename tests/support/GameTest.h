@@ -60,6 +60,10 @@ protected:
     static bool IsTappable(std::string_view name) { return drive::FindTappable(name).has_value(); }
     // The first active node of that name.
     static engine::Handle<engine::Node> Find(std::string_view name);
+    // How the first active node of that name looks to the player.
+    static drive::NodeInfo Seen(std::string_view name);
+    // The middle of its rectangle, in pixels.
+    static engine::Vec2 CentreOf(std::string_view name);
     // The text of that node or, failing that, the first one below it.
     static std::string TextOf(std::string_view name);
     // The paths of the visible texts that do not fit.

@@ -1,5 +1,7 @@
 #include "ai/simple/PlayTables.h"
 
+#include "engine/core/Log.h"
+
 namespace spades {
 
 namespace {
@@ -178,6 +180,15 @@ PlayStrategy ChooseStrategy(const TableView& table, AiTpye level) {
     constexpr Tables kTables{{SoloJuniorDropCard_New, SoloSeniorDropCard_New},
                              {MultiJuniorDropCard_New, MultiSeniorDropCard_New}};
     return LookUp(kTables, table, level);
+}
+
+Card PlayOrAnyLegal(const TableView& table, const std::function<Card(const TableView&)>& choose) {
+    try {
+        return choose(table);
+    } catch (const std::exception& error) {
+        engine::LogError("Something Wrong : {0}", error.what());
+        return table.LegalCards().AnyAtRandom().value();
+    }
 }
 
 PlayStrategy ChoosePlainStrategy(const TableView& table, AiTpye level) {

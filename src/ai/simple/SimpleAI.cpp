@@ -41,12 +41,8 @@ BidEstimate EstimateOf(const PlayerInfo& player) {
 
 // Whatever goes wrong in a strategy, the game goes on.
 Card ChooseCard(const TableView& table) {
-    try {
-        return ChooseStrategy(table, GameConstThisGame::Get().aiTpye)(table);
-    } catch (const std::exception& error) {
-        LogError("Something Wrong : {0}", error.what());
-        return table.LegalCards().AnyAtRandom().value();
-    }
+    const AiTpye level = GameConstThisGame::Get().aiTpye;
+    return PlayOrAnyLegal(table, [level](const TableView& view) { return ChooseStrategy(view, level)(view); });
 }
 
 std::string ListHand(const PlayerInfo& player) {

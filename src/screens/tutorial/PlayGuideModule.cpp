@@ -30,7 +30,10 @@ void PlayGuideModule::Load(const Fields& fields) {
 
 void PlayGuideModule::OnStart() {
     const int step = GuideManager::Get().playGuideStepIndex;
+    shownStep_ = step;
     const auto board = UIManager::GetInstance().FindModule("BidModule");
+    // Only the advice on the bid has words.
+    FindWidget("TextPlate#")->GetNode().SetActive(step == kAtNumber);
     if (step == kAtNumber) {
         PointAt(board->FindWidget("{0}#", SuggestedBid())->GetNode(), kButtonOffset);
         FindWidget("ContentText#")->Text().Set(Tr("Recommend", SuggestedBid()));
@@ -51,7 +54,8 @@ void PlayGuideModule::PointAt(const Node& target, Vec2 offset) {
 
 void PlayGuideModule::OnYesClick() {
     CloseThisView();
-    if (GuideManager::Get().playGuideStepIndex == kAtNumber) BidModule::OpenBidDialog(true);
+    // The step has moved on since the screen opened, so it is the advice shown that counts.
+    if (shownStep_ == kAtNumber) BidModule::OpenBidDialog(true);
 }
 
 void PlayGuideModule::OnNoClick() {

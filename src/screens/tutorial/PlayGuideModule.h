@@ -17,6 +17,8 @@ protected:
 
 private:
     void PointAt(const Node& target, Vec2 offset);
+
+    int shownStep_ = 0;
 };
 
 }  // namespace spades

@@ -143,4 +143,18 @@ TEST_F(PlayStrategiesTest, SeniorBeatsJuniorAndJuniorBeatsChance) {
     }
 }
 
+TEST_F(PlayStrategiesTest, AFailingChoiceIsLoggedAndAnyLegalCardPlayedInstead) {
+    // Hearts were led, so only the two hearts may follow.
+    const TableView view = Position{{"h3 h9 s14 c2"}, "h5"}.View();
+    const auto failing = [](const TableView& table) -> Card { return table.trick.at(3); };
+    CardSet played;
+    for (int i = 0; i < 40; ++i) played.Add(PlayOrAnyLegal(view, failing));
+    EXPECT_EQ(test::Names(played), "h3 h9");
+    EXPECT_EQ(TakeLog("Something Wrong : "), 40);
+
+    const auto working = [](const TableView& table) { return GetMinCard(table, table.LegalCards(), false); };
+    EXPECT_EQ(CardName(PlayOrAnyLegal(view, working)), "h3");
+    EXPECT_EQ(TakeLog("Something Wrong"), 0);
+}
+
 }  // namespace

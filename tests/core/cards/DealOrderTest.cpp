@@ -28,6 +28,17 @@ TEST(DealOrderTest, TheTwoDecks) {
     EXPECT_TRUE(IsWholeDeck(GuideCard));
 }
 
+TEST(DealOrderTest, AnItemListShufflesACopyAndKeepsItsOwn) {
+    std::vector<int> values{1, 2, 3, 4};
+    const Item<int> items(values);
+    values[0] = 9;
+    EXPECT_EQ(items.GetItems(), (std::vector{1, 2, 3, 4}));
+    EXPECT_TRUE(std::ranges::is_permutation(items.GetDisruptedItems(5), items.GetItems()));
+    EXPECT_EQ(items.GetItems(), (std::vector{1, 2, 3, 4}));
+    EXPECT_EQ(Item<int>::ShowType(), typeid(int));
+    EXPECT_NE(Item<CardSuit>::ShowType(), typeid(int));
+}
+
 TEST(DealOrderTest, EachMillisecondHasItsOwnShuffle) {
     std::set<DealOrder> deals;
     for (int seed = 0; seed < 1000; ++seed) {

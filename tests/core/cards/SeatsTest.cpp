@@ -2,7 +2,9 @@
 
 #include "core/cards/CardController.h"
 #include "core/cards/CardList.h"
+#include "core/cards/CardPosManager.h"
 #include "core/cards/GameCardInfo.h"
+#include "core/cards/HandCardManger.h"
 #include "core/cards/NewAICardSuitInfo.h"
 #include "core/rules/GameConst.h"
 #include "core/rules/GameData.h"
@@ -40,6 +42,7 @@ TEST_F(SeatsTest, EachSeatGetsItsQuarterOfTheDealSortedForEitherHand) {
 TEST_F(SeatsTest, HeldSuitsGoShortestFirstAndKeepTheirOrderAsCardsLeave) {
     Hold(1, "s9 c3 s2 h14 d8 s11 c13 h4");
     EXPECT_EQ(Groups(Seat(1).handCardInfoDic), "d8 | c3 c13 | h4 h14 | s2 s9 s11");
+    EXPECT_EQ(Groups(Seat(1).GetCardInfoDic()), "d8 | c3 c13 | h4 h14 | s2 s9 s11");
 
     for (const CardHandle& card : CardsNamed("s2 s11 d8 d2 h7")) Seat(1).RemoveCardFromHand(card);
     EXPECT_EQ(Groups(Seat(1).handCardInfoDic), "c3 c13 | h4 h14 | s9");
@@ -87,6 +90,61 @@ TEST_F(SeatsTest, EachObserverKnowsWhatWasShownAndWhatItCanCount) {
                                    R"("player1CardStateList":[true,true,true,false],)"));
     EXPECT_EQ(ReadJson<AllPlayerCardSuitInfo>(stored).GetCardSuitStateDic(), expected);
     EXPECT_EQ(ReadJson<AllPlayerCardSuitInfo>("{}").GetCardSuitStateDic(), kNoSuitKnowledge);
+}
+
+TEST_F(SeatsTest, ACardEqualsOnlyItselfOrAnIdenticalCopy) {
+    const CardHandle ace = CardsNamed("s14").front();
+    EXPECT_TRUE(ace->Equals(*ace));
+    EXPECT_FALSE(ace->Equals(*CardsNamed("h14").front()));
+    EXPECT_FALSE(ace->Equals(*CardsNamed("s13").front()));
+    CardInstance copy;
+    copy.cardSuit = ace->cardSuit;
+    copy.number = ace->number;
+    copy.indexInCardsList = ace->indexInCardsList;
+    EXPECT_TRUE(ace->Equals(copy));
+    copy.indexInCardsList = 7;
+    EXPECT_FALSE(ace->Equals(copy));
+}
+
+TEST_F(SeatsTest, AFreshKnowledgeTableLetsEverySeatHoldEverything) {
+    NewAICardSuitInfo::Instance()->UpdateCardSuitInfo(1, SuitValue(CardSuit::Club));
+    EXPECT_NE(NewAICardSuitInfo::Instance()->cardSuitStateInfoDic, kNoSuitKnowledge);
+    for (const auto& observer : NewAICardSuitInfo::GetANewStateInfoDic()) {
+        for (const auto& seat : observer) EXPECT_EQ(seat, (std::array{true, true, true, true}));
+    }
+}
+
+TEST_F(SeatsTest, TheEarlierSpreadCountsAWideGapAfterAPlayableRunThatEndsTheHand) {
+    CardPosManager& positions = CardPosManager::GetInstance();
+    positions.SetXYA();
+    const HandLayout earlier = positions.CardInHandPosLegal_old(3, 4, 0);
+    const HandLayout now = positions.CardInHandPosLegal(3, 4, 0);
+    ASSERT_EQ(earlier.size(), 7u);
+    // Both begin at the left end of the arc; only the present one reaches its right end.
+    EXPECT_NEAR(earlier.back().x, 117.72f, 0.02f);
+    EXPECT_NEAR(now.back().x, 117.72f, 0.02f);
+    EXPECT_NEAR(now.front().x, 962.28f, 0.02f);
+    EXPECT_NEAR(earlier.front().x, 117.72f + 3 * 127.98f + 3 * 147.15f, 0.02f);
+    EXPECT_NEAR(earlier[5].x - earlier[6].x, 127.98f, 0.02f);
+}
+
+TEST_F(SeatsTest, TheHandFileIsWrittenEmptyAndReadBack) {
+    HandCardManger manager;
+    manager.handCardInfo.players[2].Hearts = {14, 3};
+    manager.SavePlayerMove();
+    Step();
+    EXPECT_EQ(ReadJson<HandCardInfo>(data.Read("HandCardInfo.json")).players[2].Hearts, std::vector<int>{});
+
+    manager.handCardInfo.players[1].Spades = {14, 7, 2};
+    HandCardManger::WriteToFile(WriteJson(manager.handCardInfo));
+    Step();
+    HandCardManger reader;
+    reader.LoadHandCardInfo();
+    EXPECT_EQ(reader.handCardInfo.players[1].Spades, (std::vector{14, 7, 2}));
+
+    data.Write("HandCardInfo.json", "");
+    reader.LoadHandCardInfo();
+    EXPECT_EQ(reader.handCardInfo.players[1].Spades, (std::vector{14, 7, 2}));
 }
 
 }  // namespace

@@ -146,5 +146,46 @@ TEST_F(GameConstTest, LoadingAnUnsetFlagDoesNotStoreIt) {
     EXPECT_TRUE(GameData::HasKey("hasClickRuleInfoBtnKey"));
 }
 
+TEST_F(GameConstTest, EachRuleSetterWritesItsOwnRuleOfItsOwnModeOnly) {
+    using Setter = void (*)(GameMode, bool);
+    const std::pair<Setter, RuleSlot> setters[] = {
+        {GameConst::SetBigGoal, kBigGoal},      {GameConst::SetbagPenaltyOpen, kBagPenalty},
+        {GameConst::SetCanBlindNil, kBlindNil}, {GameConst::SetBigNilBonus, kBigNilBonus},
+        {GameConst::SetAILevel, kSeniorAi},     {GameConst::SetMercyRule, kMercyRule},
+    };
+    for (const auto& [set, slot] : setters) {
+        const auto all = [] {
+            return std::array{GameConst::GetRuleArray(GameMode::Solo), GameConst::GetRuleArray(GameMode::Part),
+                              GameConst::GetRuleArray(GameMode::Comp)};
+        };
+        auto expected = all();
+        set(GameMode::Comp, !expected[2][slot]);
+        expected[2][slot] = !expected[2][slot];
+        EXPECT_EQ(all(), expected) << "slot " << slot;
+        set(static_cast<GameMode>(7), !expected[1][slot]);
+        EXPECT_EQ(all(), expected) << "slot " << slot;
+    }
+    GameConst::SetbagPenaltyOpen(GameMode::Solo, true);
+    EXPECT_TRUE(GameConst::GetbagPenaltyOpen(GameMode::Solo));
+}
+
+TEST_F(GameConstTest, TheStoredBagCountAndLongNumbersReadBackAsWritten) {
+    GameData::SetBagPenalizeCount(7);
+    for (const bool bags : {false, true}) {
+        GameConst::Get().gameMode = GameMode::Part;
+        GameConst::SetbagPenaltyOpen(GameMode::Part, bags);
+        GameConstThisGame::SetRuleThisGame();
+        EXPECT_EQ(GameData::BagPenalizeCount(), bags ? 7 : 0);
+    }
+
+    EXPECT_EQ(GameData::GetLong("long", -3), -3);
+    for (const std::int64_t value : {std::int64_t{0}, std::int64_t{-42}, std::int64_t{1} << 40}) {
+        GameData::SetLong("long", value);
+        EXPECT_EQ(GameData::GetLong("long", -3), value);
+    }
+    GameData::SetString("long", "twelve");
+    EXPECT_ANY_THROW(GameData::GetLong("long", 0));
+}
+
 }  // namespace
 }  // namespace spades

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -7,9 +9,12 @@
 #include "engine/storage/Prefs.h"
 #include "platform/Platform.h"
 #include "platform/local/LocalServices.h"
+#include "services/ads/ADClient.h"
 #include "services/analytics/FireBaseLogManger.h"
 #include "services/analytics/FlurryManager.h"
 #include "services/analytics/ResultCodes.h"
+#include "services/experiments/AIStrategy.h"
+#include "services/rating/RateButton.h"
 #include "support/EngineTest.h"
 
 namespace spades {
@@ -113,6 +118,88 @@ TEST_F(ReportsTest, TheConsoleFunnelPrintsEachStepOnce) {
         EXPECT_EQ(TakeLog(Format("[Flurry] newplay-click{{step: {0}}}", name)), 1);
     }
     EXPECT_EQ(TakeLog("[Flurry]"), 0);
+}
+
+TEST_F(ReportsTest, TheConsoleReportsKeepTheirFormsAndPrintOnlyWhenSwitchedOn) {
+    using enum GameMode;
+    const std::vector<std::pair<std::function<void(bool)>, std::string>> reports{
+        {[](bool on) { FlurryManager::FlurryLog(on, "F"); }, "F"},
+        {[](bool on) { FlurryManager::FlurryLog(on, "F", "k", "v"); }, "F{k: v}"},
+        {[](bool on) { FlurryManager::FlurryLog(on, "F", "k1", "v1", "k2", "v2"); }, "F{k1: v1, k2: v2}"},
+        {[](bool on) { FlurryManager::FlurryLog(on, "F", FlurryManager::GetDictionary("k1", "v1", "k2", "v2")); },
+         "F{k1:v1, k2:v2, }"},
+        {[](bool on) { FlurryManager::Log(on); }, "{where: }"},
+        {[](bool on) { FlurryManager::LogStart(on); }, "Loading{where: start}"},
+        {[](bool on) { FlurryManager::LogLoading(40, on); }, "Loading{where: rate-40}"},
+        {[](bool on) { FlurryManager::LogEnd(on); }, "Loading{where: end}"},
+        {[](bool on) { FlurryManager::LogSceneButton("Play", on); }, "Scene-button{where: Play}"},
+        {[](bool on) { FlurryManager::LogBidNum(4, on); }, "Bid-Number{where: 4}"},
+        {[](bool on) { FlurryManager::LogBlindNil(true, on); }, "Blind-Nil{where: yes}"},
+        {[](bool on) { FlurryManager::LogGameEnd(false, Comp, on); }, "game-result{index: competition-lose}"},
+        {[](bool on) { FlurryManager::LogNextRound(Solo, on); }, "Next-round{where: solo}"},
+        {[](bool on) { FlurryManager::LogNextGame(Part, on); }, "Next-game{where: partner}"},
+        {[](bool on) { FlurryManager::LogBannerClick(on); }, "AD-banner{where: setting}"},
+        {[](bool on) { FlurryManager::LogFullAdShow(on); }, "AD-screen-show{where: }"},
+        {[](bool on) { FlurryManager::LogFullAdFailed(on); }, "AD-screen-failed{where: }"},
+        {[](bool on) { FlurryManager::LogFullAdClick(on); }, "AD-screen-click{where: }"},
+        {[](bool on) { FlurryManager::LogRewardADLoadedSucceed(on); }, "AD-video-request"},
+        {[](bool on) { FlurryManager::LogRewardADLoadedFailed(on); }, "AD-video-no-available"},
+        {[](bool on) { FlurryManager::LogRewardADPlay(on); }, "AD-video-play{where: }"},
+        {[](bool on) { FlurryManager::LogGuideExit(on, true); }, "newplay-guide{result: exit}"},
+        {[](bool on) { FlurryManager::LogGuideExit(on, false); }, "newplay-guide{result: complete}"},
+        {[](bool on) { FlurryManager::LogGuideStep(2, on); }, "newplay-guide{index: step2}"},
+        {[](bool on) { FlurryManager::LogGuideStepExit(3, on); }, "newplay-guide{index: step3-exit}"},
+        {[](bool on) { FlurryManager::LogGuideStepCard(on); }, "newplay-guide{index: step-card}"},
+        {[](bool on) {
+             FlurryManager::Get().debugLog = on;
+             FlurryManager::LogCustomBtn("Sound");
+         },
+         "Self-setting-click{where: Sound}"},
+        {[](bool on) {
+             FlurryManager::Get().debugLog = on;
+             FlurryManager::LogRateDialogBtn(kRateFeedback);
+         },
+         "Rate{where:Feedback, times:0, }"},
+    };
+    for (const auto& [report, line] : reports) {
+        report(false);
+        EXPECT_EQ(TakeLog("[Flurry]"), 0) << line;
+        report(true);
+        EXPECT_EQ(TakeLog("[Flurry] " + line), 1) << line;
+        EXPECT_EQ(TakeLog("[Flurry]"), 0) << line;
+    }
+}
+
+TEST_F(ReportsTest, TheConsoleNamesTheRewardTheAiGroupAndHowLongADetailWasLookedAt) {
+    ADClient::Get().rewardType = RewardType::HeadChange;
+    FlurryManager::LogRewardADClick(true);
+    ADClient::Get().rewardType = RewardType::CardSuit;
+    FlurryManager::LogRewardADPlayOut(true);
+    EXPECT_EQ(TakeLog("[Flurry] AD-video-click{where: animal-image}"), 1);
+    EXPECT_EQ(TakeLog("[Flurry] AD-video-playout{where: suits-show}"), 1);
+
+    FlurryManager::LogAIGameResult(true, GameMode::Solo, true);
+    EXPECT_EQ(TakeLog("[Flurry]"), 0);
+    AIStrategy::Get().isTestUser = true;
+    FlurryManager::LogAIGameResult(true, GameMode::Solo, true);
+    AIStrategy::Get().isNewAIUser = true;
+    FlurryManager::LogAIGameResult(false, GameMode::Part, true);
+    EXPECT_EQ(TakeLog("[Flurry] AIExperiment-Game-result-solo{Result: O-win}"), 1);
+    EXPECT_EQ(TakeLog("[Flurry] AIExperiment-Game-result-partner{Result: A-lose}"), 1);
+
+    FlurryManager::Get().debugLog = true;
+    for (const auto& [seconds, label] : std::vector<std::pair<float, std::string>>{{0, "<3s"},
+                                                                                   {2.9f, "<3s"},
+                                                                                   {3, "<10s"},
+                                                                                   {29, "<30s"},
+                                                                                   {59, "<1min"},
+                                                                                   {179, "<3min"},
+                                                                                   {299, "<5min"},
+                                                                                   {300, ">=5min"},
+                                                                                   {4000, ">=5min"}}) {
+        FlurryManager::LogShowDetailTSeconds(seconds);
+        EXPECT_EQ(TakeLog("[Flurry] Detail-click{Time-elapsed: " + label + "}"), 1) << seconds;
+    }
 }
 
 }  // namespace
