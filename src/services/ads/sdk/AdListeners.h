@@ -52,6 +52,23 @@ struct RewardVideoAdListener : AdEventListener {
     RewardVideoAdListener() : AdEventListener("reward", true) {}
 };
 
+struct AdErrorEventArgs {
+    std::string ErrorMsg;
+};
+
+class UniNativeAdListener : public platform::NativeAdListener {
+public:
+    SharedEvent<> OnSuccess, OnClick, OnShow, OnMediaDownloaded;
+    SharedEvent<const AdErrorEventArgs&> OnFailure;
+
+private:
+    void onSuccess() override { OnSuccess(); }
+    void onFailure(const std::string& errorMessage) override { OnFailure({errorMessage}); }
+    void onClick() override { OnClick(); }
+    void onShow() override { OnShow(); }
+    void onMediaDownloaded() override { OnMediaDownloaded(); }
+};
+
 struct ConfigCenterUpdateListener {
     void onConfigCenterUpdated() const {
         engine::Log("config center update successful");
@@ -67,5 +84,8 @@ struct MediationInitializeListener {
     }
     SharedEvent<> OnMediationInitialized;
 };
+
+// The SDK asks for one of these, but tells it nothing: its start is reported through the two above.
+struct AdManagerInitializeListener {};
 
 }  // namespace spades
