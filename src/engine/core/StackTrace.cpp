@@ -116,9 +116,10 @@ std::string Demangled(const char* symbol) {
 
 // A return address lies just after its call, which may be the last instruction of the function.
 std::string FrameName(void* frame) {
-    const auto address = reinterpret_cast<std::uintptr_t>(frame) - 1;
+    const char* call = static_cast<const char*>(frame) - 1;
+    const auto address = reinterpret_cast<std::uintptr_t>(call);
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(address), &info) == 0) return Format("{0:#x}", address);
+    if (dladdr(call, &info) == 0) return Format("{0:#x}", address);
     const auto base = reinterpret_cast<std::uintptr_t>(info.dli_fbase);
     if (base == TheProgram().Base()) {
         if (const char* name = TheProgram().Find(address)) return Demangled(name);

@@ -66,7 +66,7 @@ void SpriteDataTable::ReadData(const std::string& dataDir) {
     nameSpriteDir_.clear();
     for (const char* extension : {".svg", ".png", ".jpg", ".jpeg"}) {
         for (const std::string& name : resources::List(dataDir, extension))
-            nameSpriteDir_.try_emplace(name, Entry{dataDir + "/" + name});
+            nameSpriteDir_.try_emplace(name, Entry{Format("{0}/{1}", dataDir, name)});
     }
 }
 

@@ -82,7 +82,7 @@ void SetImageAlpha::Load(const Fields& fields) {
     fields.Read("alphaSmooth", alphaSmooth_);
     alphaShader_ = kAlphaShader;
     // The values are those of a square from -1 to 1; the drawing order needs no queue, being that of the nodes.
-    if (auto& material = _Material()) {
+    if (auto& material = GetMaterial()) {
         material->SetFloat("_AlphaLX", leftX_ * 2);
         material->SetFloat("_AlphaRX", (1 - rightX_ - 0.5f) * 2);
         material->SetFloat("_AlphaTY", (1 - topY_ - 0.5f) * 2);
@@ -91,7 +91,7 @@ void SetImageAlpha::Load(const Fields& fields) {
     }
 }
 
-std::optional<Material>& SetImageAlpha::_Material() {
+std::optional<Material>& SetImageAlpha::GetMaterial() {
     materal_ = CheckShaderAndCreateMaterial(alphaShader_, materal_);
     return materal_;
 }

@@ -45,7 +45,7 @@ public:
 
     void ModifyMesh(engine::Mesh& mesh) override;
     // Made on first use.
-    std::optional<Material>& _Material();
+    std::optional<Material>& GetMaterial();
 
 protected:
     void Load(const engine::Fields& fields) override;

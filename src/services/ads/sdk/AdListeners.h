@@ -85,7 +85,7 @@ struct MediationInitializeListener {
     SharedEvent<> OnMediationInitialized;
 };
 
-// The SDK asks for one of these, but tells it nothing: its start is reported through the two above.
+// A start-up listener of the SDK on which it calls nothing: the two above report the start.
 struct AdManagerInitializeListener {};
 
 }  // namespace spades
