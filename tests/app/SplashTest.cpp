@@ -40,10 +40,17 @@ TEST_F(SplashTest, APlayersStartWritesNoDiagnosticFiles) {
 
 TEST_F(SplashTest, TestModeWritesTheConsoleAndTheExceptions) {
     Boot({.testMode = true});
+    // A caught exception has lost the stack of its throw; the message tells where it was caught instead.
+    const std::string record = data.Read("ExceptionLogs/2027-01-31-10.log");
+    EXPECT_THAT(record, testing::StartsWith("\n[10:00:00] Source: ConsoleException\nGameThemeStrategy: False "
+                                            "BannerStrategy: False_0\nMessage: boom\n"));
+    EXPECT_THAT(record, testing::ContainsRegex("\nspades::.*SplashTest.*\nStackTrace:\n\n$"));
+    LogError("bad");
+    TakeLog("bad");
+    EXPECT_THAT(data.Read(kRunLog),
+                testing::ContainsRegex("\\[ Error  \\]\t\\[ [^]]*SplashTest[^]]*\\]\t\\[ bad \\]\t\n$"));
+
     Log("hi");
-    EXPECT_EQ(data.Read("ExceptionLogs/2027-01-31-10.log"),
-              "\n[10:00:00] Source: ConsoleException\nGameThemeStrategy: False BannerStrategy: False_0\n"
-              "Message: boom\n\nStackTrace:\n\n");
     const std::string log = data.Read(kRunLog);
     EXPECT_THAT(log, HasSubstr("start\nBy: simulated\n2027年1月31日  10:0:0\n\n操作系统:  "));
     EXPECT_THAT(log, HasSubstr("end\n\n\n[ DATE       ]\t[ TIME     ]\t[ TYPE   ]\t[ STACK TRACE "));

@@ -164,11 +164,19 @@ TEST_F(AltRoundEndTest, TheBoardHoldsTheBackKeyUntilItHasCountedAndComesBackFrom
     Tap("DetailCloseBtn#");
     AwaitBoardReady();
 
+    // Closed from its details, the board comes back without them.
     Tap("DetailBtn1#");
     Back();
     Back();
     AwaitDeal();
     EXPECT_FALSE(IsShown("PointModule_NewTheme"));
+    // The second one offered to quit.
+    EXPECT_THAT(BackStack(), ElementsAre("QuitGameModule_NewTheme"));
+    Back();
+    PlayRound();
+    AwaitBoardReady();
+    EXPECT_FALSE(IsShown("DetailPanel#"));
+    EXPECT_TRUE(IsShown("DialogPanel#"));
 }
 
 TEST_F(AltRoundEndTest, ARestartBeforeTheBoardPaysTheRoundAndItsStreakOnce) {

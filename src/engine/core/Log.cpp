@@ -45,7 +45,7 @@ void console::Write(LogLevel level, std::string text) {
     const std::scoped_lock lock(console.mutex);
     if (!console.enabled || console.depth == kMaxDepth) return;
 
-    const LogMessage message{level, std::move(text)};
+    const LogMessage message{level, std::move(text), level >= LogLevel::Error ? StackTrace::Capture() : StackTrace()};
     ++console.depth;
     for (std::size_t i = 0; i < console.subscriptions.size(); ++i) {
         const auto& [listener, onlyFrom] = console.subscriptions[i];

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/StackTrace.h"
 #include "engine/core/Strings.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ std::string_view ToString(LogLevel level);
 struct LogMessage {
     LogLevel level = LogLevel::Log;
     std::string text;
+    // Of where errors and exceptions were logged; empty for the other levels, which are too many to pay for one.
+    StackTrace stackTrace;
 };
 
 // The console. Any thread may write; listeners are added on the main thread and last for the run.

@@ -15,6 +15,7 @@ public:
     ScrollRect() : PointerHandler(kDrags | kWheel) {}
 
     Handle<Node> Content() const { return content_; }
+    Handle<Node> Indicator() const { return indicator_; }
 
     // 0 at the start (top or left) and 1 at the end.
     float NormalizedPosition() const;

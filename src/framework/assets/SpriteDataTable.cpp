@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Resources.h"
 #include "engine/text/TextLanguage.h"
 #include "framework/l10n/LanguageService.h"
 
@@ -41,7 +42,8 @@ SpriteDataTable::SpriteDataTable(std::string path) : path_(std::move(path)) {
 void SpriteDataTable::Init() {
     for (const MarkupElement& element : LoadMarkup(path_).children) {
         const std::string& name = element.Require("name");
-        if (!nameSpriteDir_.emplace(name, Entry{&element}).second) element.Fail(Format("'{0}' is listed twice", name));
+        const Entry entry{element.Require("src"), element.Find("key") ? &element : nullptr};
+        if (!nameSpriteDir_.emplace(name, entry).second) element.Fail(Format("'{0}' is listed twice", name));
     }
 }
 
@@ -50,14 +52,22 @@ Sprite SpriteDataTable::Get(std::string_view name) {
     if (found == nameSpriteDir_.end()) throw std::out_of_range(Format("{0} has no sprite '{1}'", path_, name));
 
     Entry& entry = found->second;
-    const std::string* key = entry.source->Find("key");
-    const std::string words = key ? Tr(*key) : "";
-    if (!entry.sprite || entry.words != words) {
-        const Sprite sprite = key ? LoadWords(*entry.source, words) : Sprite::Load(entry.source->Require("src"));
+    const std::string words = entry.words ? Tr(entry.words->Require("key")) : "";
+    if (!entry.sprite || entry.shownWords != words) {
+        const Sprite sprite = entry.words ? LoadWords(*entry.words, words) : Sprite::Load(entry.src);
         entry.sprite = sprite.Named(found->first);
-        entry.words = words;
+        entry.shownWords = words;
     }
     return entry.sprite;
+}
+
+void SpriteDataTable::ReadData(const std::string& dataDir) {
+    path_ = dataDir;
+    nameSpriteDir_.clear();
+    for (const char* extension : {".svg", ".png", ".jpg", ".jpeg"}) {
+        for (const std::string& name : resources::List(dataDir, extension))
+            nameSpriteDir_.try_emplace(name, Entry{Format("{0}/{1}", dataDir, name)});
+    }
 }
 
 std::vector<std::string> SpriteDataTable::Names() const {

@@ -22,11 +22,16 @@ public:
     Sprite Get(std::string_view name);
     std::vector<std::string> Names() const;
 
+    // Makes the table that of the pictures in a folder of resources, each named for its file.
+    void ReadData(const std::string& dataDir);
+
 private:
     struct Entry {
-        const MarkupElement* source;
+        std::string src;
+        // Of a picture of words.
+        const MarkupElement* words = nullptr;
         Sprite sprite;
-        std::string words;
+        std::string shownWords;
     };
 
     void Init();

@@ -20,10 +20,12 @@ struct LastWords {
 
     [[noreturn]] static void OnTerminate() {
         const LastWords& self = PerRun<LastWords>();
+        // Nothing has unwound the stack of an exception that no one catches, so this is still where it was thrown.
+        const StackTrace thrownAt = StackTrace::Capture();
         try {
             if (const std::exception_ptr failure = std::current_exception()) std::rethrow_exception(failure);
         } catch (const std::exception& e) {
-            if (self.handler) self.handler->HandleException(e, "UnhandledException");
+            if (self.handler) self.handler->HandleException(e, "UnhandledException", thrownAt.Text());
         } catch (...) {
             // It has no message to record.
         }
@@ -46,16 +48,17 @@ void GlobalExceptionHandler::OnCreate() {
     PerRun<LastWords>().handler = self;
     console::Listen([self](const LogMessage& message) {
         if (message.level != LogLevel::Exception || !self) return;
-        self->HandleException(std::runtime_error(message.text + "\n"), "ConsoleException");
+        self->HandleException(std::runtime_error(message.text + "\n" + message.stackTrace.Text()), "ConsoleException");
     });
 }
 
-void GlobalExceptionHandler::HandleException(const std::exception& e, std::string_view source) const {
+void GlobalExceptionHandler::HandleException(const std::exception& e, std::string_view source,
+                                             std::string_view stackTrace) const {
     if (!TestObj::isTestMode()) return;
     try {
-        files::Append(logFilePath_, Format("\n[{0}] Source: {1}\n{2}\nMessage: {3}\nStackTrace:\n\n",
+        files::Append(logFilePath_, Format("\n[{0}] Source: {1}\n{2}\nMessage: {3}\nStackTrace:\n{4}\n",
                                            FormatDate(Time::Now(), "%H:%M:%S"), source,
-                                           GameHooks::Get().describeExperiments(), e.what()));
+                                           GameHooks::Get().describeExperiments(), e.what(), stackTrace));
     } catch (const FileError& failure) {
         LogError("写入日志失败: {0}", failure.what());
     }

@@ -31,6 +31,12 @@ struct Writer {
         if (logOnText && !file.empty()) files::Append(file, text + "\n");
     }
 
+    // Spares the look-up of a stack trace's names while nothing is written.
+    bool IsWriting() {
+        const std::scoped_lock lock(logLock);
+        return logOnText && !file.empty();
+    }
+
     void SetFile(std::filesystem::path path) {
         const std::scoped_lock lock(logLock);
         file = std::move(path);
@@ -44,7 +50,8 @@ struct Subscription {
     Subscription() {
         writer->logOnText = Prefs::GetInt("log_on_text") == 1;
         console::ListenOnAnyThread([writer = writer](const LogMessage& message) {
-            writer->OnText(LogUtility::FormatLine(message.text, "", message.level));
+            if (writer->IsWriting())
+                writer->OnText(LogUtility::FormatLine(message.text, message.stackTrace.Text(), message.level));
         });
     }
 };

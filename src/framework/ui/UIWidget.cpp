@@ -22,6 +22,19 @@ Image& UIWidget::Image() const {
     return Require<engine::Image>();
 }
 
+Handle<Image> UIWidget::RawImage() const {
+    const Handle<engine::Image> image = GetNode().Get<engine::Image>();
+    return image && image->GetType() == Image::Type::Simple ? image : nullptr;
+}
+
+Handle<ScrollRect> UIWidget::Scrollbar() const {
+    for (Handle<Node> node = GetNode().Parent(); node; node = node->Parent()) {
+        const Handle<engine::ScrollRect> view = node->Get<engine::ScrollRect>();
+        if (view && view->Indicator().Get() == &GetNode()) return view;
+    }
+    return nullptr;
+}
+
 Button& UIWidget::Button() const {
     return Require<engine::Button>();
 }

@@ -17,9 +17,15 @@ class UIView;
 
 namespace spades {
 
-// A node of a screen that code finds by name. Each accessor throws, naming the node, when it has no such component.
+// A node of a screen that code finds by name. Each accessor throws, naming the node, when it has no such component,
+// but for the three that answer an empty handle: the kinds they stand for are parts of others here.
 class UIWidget : public Component {
 public:
+    // The image, when it draws its sprite whole, neither sliced nor filled.
+    Handle<engine::Image> RawImage() const;
+    // The scroll view whose indicator this node is.
+    Handle<engine::ScrollRect> Scrollbar() const;
+
     Node& RectTransform() const { return GetNode(); }
     engine::Text& Text() const;
     engine::Image& Image() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,30 @@ public:
     virtual void onFinishWithReward() = 0;
     virtual void onClick() = 0;
     virtual void onDismiss() = 0;
+};
+
+// What the SDK reports about its native adverts, on a thread of its own.
+class NativeAdListener {
+public:
+    virtual ~NativeAdListener() = default;
+
+    virtual void onSuccess() = 0;
+    virtual void onFailure(const std::string& errorMessage) = 0;
+    virtual void onClick() = 0;
+    virtual void onShow() = 0;
+    virtual void onMediaDownloaded() = 0;
+};
+
+// The adverts that the game lays out itself. On the UI thread, but for GetFirstValidAd, which takes any.
+class UniNativeAd {
+public:
+    virtual ~UniNativeAd() = default;
+
+    virtual void Load(std::shared_ptr<NativeAdListener> listener) = 0;
+    virtual bool IsLoaded() = 0;
+    // The SDK's own object, or nothing.
+    virtual std::any GetFirstValidAd() = 0;
+    virtual void Reload(const std::any& ad) = 0;
 };
 
 class BannerView {
@@ -73,6 +98,10 @@ public:
     virtual void LoadRewardAd(std::shared_ptr<AdListener> listener) = 0;
     virtual bool IsRewardAdLoaded() = 0;
     virtual bool ShowReward() = 0;
+    // Native and app-open adverts are optional; an SDK without them has none to give.
+    virtual std::shared_ptr<UniNativeAd> GetUniNativeAd(const std::string& /*placement*/) { return nullptr; }
+    virtual std::shared_ptr<InterstitialAd> GetOpenAd(const std::string& /*placement*/) { return nullptr; }
+    virtual bool ShowOpenAd(const std::string& /*placement*/, int /*placeId*/) { return false; }
 };
 
 }  // namespace platform

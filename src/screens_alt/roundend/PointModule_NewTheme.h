@@ -8,7 +8,7 @@ namespace spades {
 
 // The alternative score board: the round's result, its details on request and, after the last round, the user's place.
 // Each nil and bag icon carries its own view.
-// Fields: detailUiView, orderImage (by place), nilIconBgSprites (made, failed).
+// Fields: detailUiView (that of the widget "DetailPanel#"), orderImage (by place), nilIconBgSprites (made, failed).
 // Handlers: OnNextBtnClick, OnEmptyBtn, OnDetailBtnClick, OnDetailCloseClick.
 class PointModule_NewTheme : public ScoreBoard {
 public:

@@ -95,9 +95,19 @@ TEST_F(EffectsTest, AFilledBarKeepsItsCaps) {
 }
 
 TEST_F(EffectsTest, AnImageFadesTowardsTheChosenEdge) {
-    const auto& vertices = VerticesOf(Make(R"(<Image/><SetImageAlpha leftX="0.25"/>)"));
-    ASSERT_GT(vertices.size(), 4u);
-    for (const Vertex& vertex : vertices) EXPECT_NEAR(vertex.color.a, std::min(vertex.position.x / 100, 1.f) * 255, 1);
+    // The image is 400 x 200 with its corner at the origin; each case fades a quarter of it at one edge.
+    const std::pair<const char*, float (*)(Vec3)> cases[] = {
+        {"leftX", [](Vec3 p) { return p.x / 100; }},
+        {"rightX", [](Vec3 p) { return (400 - p.x) / 100; }},
+        {"bottomY", [](Vec3 p) { return p.y / 50; }},
+        {"topY", [](Vec3 p) { return (200 - p.y) / 50; }},
+    };
+    for (const auto& [edge, alpha] : cases) {
+        const auto& vertices = VerticesOf(Make(Format(R"(<Image/><SetImageAlpha {0}="0.25"/>)", edge)));
+        ASSERT_GT(vertices.size(), 4u) << edge;
+        for (const Vertex& vertex : vertices)
+            EXPECT_NEAR(vertex.color.a, std::min(alpha(vertex.position), 1.f) * 255, 1) << edge;
+    }
 }
 
 }  // namespace

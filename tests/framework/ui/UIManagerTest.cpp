@@ -2,6 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIView.h"
 #include "framework/GameHooks.h"
 #include "framework/ui/UIManager.h"
@@ -32,7 +34,8 @@ protected:
         assets.Write("Configurations/AssetPathConfiguration.json", R"({"AssetPathConfiguration": [
             {"AssetName": "Dialog", "AssetPath": "Animated"}, {"AssetName": "QuitGameModule", "AssetPath": "Plain"},
             {"AssetName": "BidModule", "AssetPath": "Plain"}, {"AssetName": "BidModule_NewTheme", "AssetPath": "Gone"},
-            {"AssetName": "Dialog_NewTheme", "AssetPath": "Plain"}, {"AssetName": "Lost", "AssetPath": "Gone"}]})");
+            {"AssetName": "Dialog_NewTheme", "AssetPath": "Plain"}, {"AssetName": "Lost", "AssetPath": "Gone"},
+            {"AssetName": "Widgets", "AssetPath": "Widgets"}]})");
         assets.Write("Plain.xml", R"(<Node name="Plain"><TestScreen/></Node>)");
         assets.Write("Animated.xml", R"(<Node name="Animated"><TestScreen myUIView="." hidden="Later#"/>
             <UIView><Show><Fade time="0.1"/></Show><Hide><Fade time="0.1"/></Hide></UIView>
@@ -109,6 +112,20 @@ TEST_F(UIManagerTest, APreloadedScreenKnowsTheWidgetsThatAreActiveInItsTemplate)
     EXPECT_THAT([&] { dialog->FindWidget("Never#"); }, ThrowsMessage<std::exception>(HasSubstr("inactive")));
     EXPECT_THAT([&] { dialog->FindWidget("Seat{0}#", 1)->Text(); },
                 ThrowsMessage<std::exception>(HasSubstr("Seat1#' has no engine::Text")));
+}
+
+TEST_F(UIManagerTest, AWholeImageIsARawOneAndAScrollIndicatorAScrollbar) {
+    assets.Write("Widgets.xml", R"(<Node name="Widgets"><TestScreen/>
+        <Node name="Photo#"><Image/></Node><Node name="Frame#"><Image type="sliced"/></Node>
+        <Node name="Outer"><ScrollRect content="Pane"/><Node name="Pane">
+          <Node name="List#"><ScrollRect content="Rows" indicator="Bar#"/><Node name="Rows"/>
+            <Node name="Rail"><Node name="Bar#"/></Node></Node></Node></Node></Node>)");
+    const auto screen = Open("Widgets");
+    EXPECT_EQ(screen->FindWidget("Photo#")->RawImage(), screen->FindWidget("Photo#")->GetNode().Get<Image>());
+    EXPECT_FALSE(screen->FindWidget("Frame#")->RawImage());
+    EXPECT_FALSE(screen->FindWidget("List#")->RawImage());
+    EXPECT_EQ(screen->FindWidget("Bar#")->Scrollbar(), screen->FindWidget("List#")->GetNode().Get<ScrollRect>());
+    EXPECT_FALSE(screen->FindWidget("List#")->Scrollbar());
 }
 
 TEST_F(UIManagerTest, AnUnknownOrMissingTemplateOpensNothing) {

@@ -52,6 +52,23 @@ struct RewardVideoAdListener : AdEventListener {
     RewardVideoAdListener() : AdEventListener("reward", true) {}
 };
 
+struct AdErrorEventArgs {
+    std::string ErrorMsg;
+};
+
+class UniNativeAdListener : public platform::NativeAdListener {
+public:
+    SharedEvent<> OnSuccess, OnClick, OnShow, OnMediaDownloaded;
+    SharedEvent<const AdErrorEventArgs&> OnFailure;
+
+private:
+    void onSuccess() override { OnSuccess(); }
+    void onFailure(const std::string& errorMessage) override { OnFailure({errorMessage}); }
+    void onClick() override { OnClick(); }
+    void onShow() override { OnShow(); }
+    void onMediaDownloaded() override { OnMediaDownloaded(); }
+};
+
 struct ConfigCenterUpdateListener {
     void onConfigCenterUpdated() const {
         engine::Log("config center update successful");
@@ -67,5 +84,8 @@ struct MediationInitializeListener {
     }
     SharedEvent<> OnMediationInitialized;
 };
+
+// A start-up listener of the SDK on which it calls nothing: the two above report the start.
+struct AdManagerInitializeListener {};
 
 }  // namespace spades

@@ -1,6 +1,6 @@
 #include "services/ads/sdk/AdObjects.h"
 
-#include "services/ads/sdk/IConfigUtilityClient.h"
+#include "services/ads/sdk/ConfigUtilityClient.h"
 
 namespace spades {
 
@@ -34,21 +34,15 @@ void AdObjects::Create() {
         const std::scoped_lock lock(mutex_);
         field = std::move(object);
     };
+    using Client = ConfigUtilityClient;
     sdk_.Enter(Stage::Create);
-    keep(interad_, sdk_.GetInterstitialAd(InterPlacement()));
-    keep(adview_, sdk_.CreateBanner("banner" + extraStr_, static_cast<int>(BannerPosition::Bottom)));
+    if constexpr (Client::USEINTER) keep(interad_, sdk_.GetInterstitialAd(InterPlacement()));
+    if constexpr (Client::USEBANNER)
+        keep(adview_, sdk_.CreateBanner("banner" + extraStr_, static_cast<int>(BannerPosition::Bottom)));
+    if constexpr (Client::USENATIVE) keep(nativead_, sdk_.GetUniNativeAd(Client::kNativePlacement));
+    if constexpr (Client::USEOPEN) keep(openad_, sdk_.GetOpenAd(Client::kOpenPlacement));
     sdk_.Enter(Stage::Start);
     sdk_.Enter(Stage::Resume);
-}
-
-std::shared_ptr<platform::BannerView> AdObjects::adview() const {
-    const std::scoped_lock lock(mutex_);
-    return adview_;
-}
-
-std::shared_ptr<platform::InterstitialAd> AdObjects::interad() const {
-    const std::scoped_lock lock(mutex_);
-    return interad_;
 }
 
 }  // namespace spades

@@ -20,8 +20,10 @@ public:
     bool IsReady() const { return adCreatingFinished && maxFinished; }
 
     // Null until they are made, and for good when that failed.
-    std::shared_ptr<platform::BannerView> adview() const;
-    std::shared_ptr<platform::InterstitialAd> interad() const;
+    std::shared_ptr<platform::BannerView> adview() const { return Read(adview_); }
+    std::shared_ptr<platform::InterstitialAd> interad() const { return Read(interad_); }
+    std::shared_ptr<platform::UniNativeAd> nativead() const { return Read(nativead_); }
+    std::shared_ptr<platform::InterstitialAd> openad() const { return Read(openad_); }
     std::string InterPlacement() const { return "inter" + extraStr_; }
 
     // Successfully or not.
@@ -31,6 +33,11 @@ public:
 
 private:
     void Create();
+    template <class T>
+    std::shared_ptr<T> Read(const std::shared_ptr<T>& field) const {
+        const std::scoped_lock lock(mutex_);
+        return field;
+    }
 
     platform::AdSdk& sdk_;
     const std::string extraStr_;
@@ -39,6 +46,8 @@ private:
     mutable std::mutex mutex_;
     std::shared_ptr<platform::BannerView> adview_;
     std::shared_ptr<platform::InterstitialAd> interad_;
+    std::shared_ptr<platform::UniNativeAd> nativead_;
+    std::shared_ptr<platform::InterstitialAd> openad_;
 };
 
 }  // namespace spades

@@ -144,6 +144,29 @@ void ConfigUtilityClient::LoadInterstitial() {
         sdk_.RunOnUiThread([ad, listener = interadListener] { ad->Load(listener); });
 }
 
+void ConfigUtilityClient::LoadOpenAd() {
+    if (const auto ad = objects_->openad()) sdk_.RunOnUiThread([ad, listener = openadListener] { ad->Load(listener); });
+}
+
+void ConfigUtilityClient::LoadNativeAd() {
+    if (const auto ad = objects_->nativead())
+        sdk_.RunOnUiThread([ad, listener = nativeListener] { ad->Load(listener); });
+}
+
+bool ConfigUtilityClient::IsNativeAdLoaded() {
+    const auto ad = objects_->nativead();
+    return Ask(ad ? [ad] { return ad->IsLoaded(); } : Question());
+}
+
+std::any ConfigUtilityClient::GetValidNativeAd() {
+    const auto ad = objects_->nativead();
+    return ad ? ad->GetFirstValidAd() : std::any();
+}
+
+void ConfigUtilityClient::ReloadNativeAd(const std::any& nativead) {
+    if (const auto ad = objects_->nativead()) sdk_.RunOnUiThread([ad, nativead] { ad->Reload(nativead); });
+}
+
 void ConfigUtilityClient::LoadRewardVideo() {
     if (!objects_->adCreatingFinished) return;
     sdk_.RunOnUiThread([&sdk = sdk_, listener = rewardListener] { sdk.LoadRewardAd(listener); });
@@ -169,15 +192,27 @@ ConfigUtilityClient::Question ConfigUtilityClient::BannerLoaded() const {
     return view ? [view] { return view->IsLoaded(); } : Question();
 }
 
-ConfigUtilityClient::Question ConfigUtilityClient::InterLoaded() const {
-    const auto ad = objects_->interad();
+ConfigUtilityClient::Question ConfigUtilityClient::Loaded(std::shared_ptr<platform::InterstitialAd> ad) {
     return ad ? [ad] { return ad->IsLoaded(); } : Missing();
+}
+
+ConfigUtilityClient::Question ConfigUtilityClient::InterLoaded() const {
+    return Loaded(objects_->interad());
+}
+
+ConfigUtilityClient::Question ConfigUtilityClient::OpenLoaded() const {
+    return Loaded(objects_->openad());
 }
 
 ConfigUtilityClient::Question ConfigUtilityClient::InterShown(int placeid) const {
     if (!objects_->interad()) return Missing();
     return
         [&sdk = sdk_, placement = objects_->InterPlacement(), placeid] { return sdk.ShowInterAd(placement, placeid); };
+}
+
+ConfigUtilityClient::Question ConfigUtilityClient::OpenShown(int placeid) const {
+    if (!objects_->openad()) return Missing();
+    return [&sdk = sdk_, placeid] { return sdk.ShowOpenAd(kOpenPlacement, placeid); };
 }
 
 ConfigUtilityClient::Question ConfigUtilityClient::RewardLoaded() const {

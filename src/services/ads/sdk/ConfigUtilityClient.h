@@ -8,10 +8,17 @@ namespace spades {
 
 class AdObjects;
 
-// The client of the platform's advert SDK. It makes banners, interstitials and videos, but no app-open or native
-// adverts.
+// The client of the platform's advert SDK. Which advert objects it makes is settled here: banners and interstitials,
+// but no app-open or native adverts. Videos need no object.
 class ConfigUtilityClient final : public IConfigUtilityClient {
 public:
+    static constexpr bool USEBANNER = true;
+    static constexpr bool USEINTER = true;
+    static constexpr bool USENATIVE = false;
+    static constexpr bool USEOPEN = false;
+    static constexpr const char* kNativePlacement = "native";
+    static constexpr const char* kOpenPlacement = "open";
+
     // A blocking question that has no answer by then is answered false.
     static constexpr std::chrono::seconds kPatience{2};
 
@@ -45,16 +52,16 @@ public:
     bool ShowRewardAd() override { return Ask(RewardShown()); }
     Routine ShowRewardAdCo(Callback callback) override { return Poll(RewardShown(), callback); }
 
-    void LoadOpenAd() override {}
-    bool IsOpenAdLoaded(int /*placeid*/) override { return Ask(Missing()); }
-    Routine IsOpenAdLoadedCo(int /*placeid*/, Callback callback) override { return Poll(Missing(), callback); }
-    bool ShowOpenAd(int placeid) override { return IsOpenAdLoaded(placeid); }
-    Routine ShowOpenAdCo(int placeid, Callback callback) override { return IsOpenAdLoadedCo(placeid, callback); }
+    void LoadOpenAd() override;
+    bool IsOpenAdLoaded(int /*placeid*/) override { return Ask(OpenLoaded()); }
+    Routine IsOpenAdLoadedCo(int /*placeid*/, Callback callback) override { return Poll(OpenLoaded(), callback); }
+    bool ShowOpenAd(int placeid) override { return Ask(OpenShown(placeid)); }
+    Routine ShowOpenAdCo(int placeid, Callback callback) override { return Poll(OpenShown(placeid), callback); }
 
-    void LoadNativeAd() override {}
-    bool IsNativeAdLoaded() override { return false; }
-    std::any GetValidNativeAd() override { return {}; }
-    void ReloadNativeAd(const std::any& /*nativead*/) override {}
+    void LoadNativeAd() override;
+    bool IsNativeAdLoaded() override;
+    std::any GetValidNativeAd() override;
+    void ReloadNativeAd(const std::any& nativead) override;
 
     // When set, its text replaces the configuration that would be built.
     std::function<std::string()> getLocalConfigFunc;
@@ -71,8 +78,11 @@ private:
     Question BannerLoaded() const;
     Question InterLoaded() const;
     Question InterShown(int placeid) const;
+    Question OpenLoaded() const;
+    Question OpenShown(int placeid) const;
     Question RewardLoaded() const;
     Question RewardShown() const;
+    static Question Loaded(std::shared_ptr<platform::InterstitialAd> ad);
     static Question Missing();
 
     platform::AdSdk& sdk_;

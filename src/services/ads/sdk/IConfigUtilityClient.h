@@ -77,34 +77,37 @@ public:
 
     // Runs the action on the owner after the delay. Without an owner it runs at once, or not at all.
     void TryInvoke(std::function<void()> action, float delay, bool directCallIfFailed) const {
+        TryInvoke(ActionWrapper(std::move(action)), delay, directCallIfFailed);
+    }
+    // The same for a routine, which without an owner runs on by itself, and for one that is made when its time comes.
+    void TryInvoke(Routine routine, float delay, bool directCallIfFailed) const {
         Log("Delay Run function in {0} second", delay);
         if (ownerRef) {
-            ownerRef->StartRoutine(ActionWrapper(std::move(action), delay));
+            ownerRef->StartRoutine(RoutineWrapper(std::move(routine), delay));
         } else if (directCallIfFailed) {
-            action();
+            routines::Start({}, std::move(routine));
         }
     }
-
-    // The same for a routine, which cannot run without an owner.
-    void TryInvoke(Routine routine, float delay) const {
-        Log("Delay Run function in {0} second", delay);
-        if (ownerRef) ownerRef->StartRoutine(RoutineWrapper(std::move(routine), delay));
+    void TryInvoke(std::function<Routine()> makeRoutine, float delay, bool directCallIfFailed) const {
+        TryInvoke(MakeWrapper(std::move(makeRoutine)), delay, directCallIfFailed);
     }
 
     const std::shared_ptr<BannerAdListener> bannerListener = std::make_shared<BannerAdListener>();
     const std::shared_ptr<InterstitialAdListener> interadListener = std::make_shared<InterstitialAdListener>();
     const std::shared_ptr<RewardVideoAdListener> rewardListener = std::make_shared<RewardVideoAdListener>();
     const std::shared_ptr<InterstitialAdListener> openadListener = std::make_shared<InterstitialAdListener>();
+    const std::shared_ptr<UniNativeAdListener> nativeListener = std::make_shared<UniNativeAdListener>();
 
 protected:
     // Runs the client's routines.
     Handle<Component> ownerRef;
 
 private:
-    static Routine ActionWrapper(std::function<void()> action, float delay) {
-        co_await Wait(delay);
+    static Routine ActionWrapper(std::function<void()> action) {
         action();
+        co_return;
     }
+    static Routine MakeWrapper(std::function<Routine()> makeRoutine) { co_await makeRoutine(); }
     static Routine RoutineWrapper(Routine routine, float delay) {
         co_await Wait(delay);
         co_await std::move(routine);

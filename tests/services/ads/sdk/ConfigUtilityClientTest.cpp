@@ -119,6 +119,38 @@ TEST_F(ConfigUtilityClientTest, AVideosNewsComeOnAnotherThreadAndReachTheMainOne
     EXPECT_EQ(PerRun<Heard>().news, "reward dismiss reward dismiss ");
 }
 
+// Notes its mark a frame after it starts.
+Routine Mark(std::string* marks, char mark) {
+    co_await NextFrame();
+    *marks += mark;
+}
+
+TEST_F(ConfigUtilityClientTest, DelayedWorkWaitsOnTheOwnerAndEndsWithIt) {
+    Initialize();
+    std::string marks;
+    client->TryInvoke([&] { marks += 'a'; }, 0.5f, true);
+    client->TryInvoke(Mark(&marks, 'r'), 0.5f, false);
+    client->TryInvoke(std::function<Routine()>([&] { return Mark(&marks, 'm'); }), 2, true);
+    StepSeconds(0.45f);
+    EXPECT_EQ(marks, "");
+    StepSeconds(0.1f);
+    EXPECT_EQ(marks, "ar");
+
+    owner->GetNode().Destroy();
+    StepSeconds(3);
+    EXPECT_EQ(marks, "ar");
+
+    // Without an owner nothing waits: the work runs at once, a routine on its own, or not at all.
+    client->TryInvoke([&] { marks += 'b'; }, 1, false);
+    client->TryInvoke([&] { marks += 'c'; }, 1, true);
+    client->TryInvoke(Mark(&marks, 'd'), 1, true);
+    client->TryInvoke(Mark(&marks, 'e'), 1, false);
+    EXPECT_EQ(marks, "arc");
+    Step();
+    EXPECT_EQ(marks, "arcd");
+    EXPECT_EQ(TakeLog("Delay Run function in 1 second"), 4);
+}
+
 TEST_F(ConfigUtilityClientTest, ExperimentUsersGetTheirOwnPlacementsAndIds) {
     platform::Platform::Get().deployment = platform::Deployment::Parse(R"({"maxBanner": "B", "maxInter": "I",
         "maxReward": "R", "admobBannerA": "A1", "admobBannerB": "A2", "admobreward": "A3",

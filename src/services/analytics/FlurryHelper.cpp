@@ -1,0 +1,7 @@
+#include "services/analytics/FlurryHelper.h"
+
+namespace spades {
+
+REGISTER_COMPONENT(FlurryHelper);
+
+}  // namespace spades
