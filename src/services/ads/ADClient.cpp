@@ -193,6 +193,10 @@ void ADClient::ReLoadNativeAd(const std::any& nativeAd) {
     configclient_->ReloadNativeAd(nativeAd);
 }
 
+void ADClient::LogNativeAdEvent(std::string_view event) {
+    LogError("Ad  {0}", event);
+}
+
 void ADClient::CheckNativeAdState() const {
     LogError("IsNativeAdLoad : {0}", IsNativeAdLoad() ? "True" : "False");
 }

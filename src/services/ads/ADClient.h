@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Time.h"
 #include "framework/SingletonMono.h"
@@ -10,6 +11,7 @@
 
 namespace spades {
 
+struct AdErrorEventArgs;
 class IConfigUtilityClient;
 class MainThreadQueue;
 
@@ -54,12 +56,19 @@ public:
     float UIBannerAdHeight();
     void UpdateBannerPos();
 
-    // The client makes no native adverts, so these never find one.
+    // The client makes no native adverts, so these never find one, and nothing attaches the handlers below to its
+    // native listener.
+    void InitNativeAd() {}
     void LoadNativeAd();
     bool IsNativeAdLoad() const;
     std::any GetValidNativeAd() const;
     void ReLoadNativeAd(const std::any& nativeAd);
     void CheckNativeAdState() const;
+    static void OnMediaDownloaded() { LogNativeAdEvent("OnMediaDownloaded"); }
+    static void OnNativeAdShow() { LogNativeAdEvent("OnNativeAdShow"); }
+    static void OnSuccess() { LogNativeAdEvent("OnSuccess"); }
+    static void OnFailure(const AdErrorEventArgs& /*error*/) { LogNativeAdEvent("OnFailure"); }
+    static void OnOnClick() { LogNativeAdEvent("OnOnClick"); }
 
     // No banner and no interstitial; videos still play. It cannot be taken back.
     static bool DontShowADEveryAgain();
@@ -72,6 +81,7 @@ private:
     void OnFocus(bool focused) override;
     void DestroyFunc() override;
 
+    static void LogNativeAdEvent(std::string_view event);
     void AfterInitialize();
     void InitRewardVideoAD();
     void ADLogEvent();
