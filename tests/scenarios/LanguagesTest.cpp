@@ -31,10 +31,6 @@
 namespace spades {
 namespace {
 
-constexpr std::array kLanguageNames{"en", "de", "fr", "es", "it", "nl", "da",  "pt",  "pl", "se", "cs", "hu",
-                                    "jp", "fi", "no", "ru", "th", "ar", "est", "ind", "bd", "zh", "zht"};
-static_assert(kLanguageNames.size() == kLanguageCount);
-
 // Of the active nodes, whether or not they are scrolled into view or faded in.
 void VisitTexts(const std::function<void(Text&)>& visit) {
     drive::VisitActive(scene::Root(), [&](Node& node) {
@@ -68,7 +64,7 @@ protected:
         StepSeconds(after);
         ASSERT_EQ(LanguageService::Instance().CurrentLanguage(), GetParam());
         Check();
-        Shot(Format("{0}-{1}{2}", kLanguageNames[GetParam()], IsAlt() ? "alt-" : "", name));
+        Shot(Format("{0}-{1}{2}", LanguageService::GetLanguageName(GetParam()), IsAlt() ? "alt-" : "", name));
     }
 
     // For the texts of outcomes that the tour does not bring about.
@@ -413,7 +409,7 @@ TEST_P(LanguageTourTest, AlternativeScreensHoldTheirTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTourTest, testing::Range(0, kLanguageCount),
-                         [](const auto& info) { return std::string(kLanguageNames[info.param]); });
+                         [](const auto& info) { return LanguageService::GetLanguageName(info.param); });
 
 using LanguageChangeTest = test::TableTest;
 

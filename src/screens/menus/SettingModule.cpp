@@ -77,7 +77,6 @@ void SettingModule::Load(const Fields& fields) {
         for (const Fields& entry : fields.Children(tag)) entry.Require("src", sprites.emplace_back());
     };
     readSprites("themeLogoSprites", themeLogoSprites_);
-    readSprites("countrySprites", countrySprites_);
     readSprites("headSprites", headSprites_);
 
     for (std::size_t row = 0; row < sliders_.size(); ++row) fields.Require(kSwitches[row].field, sliders_[row]);
@@ -179,7 +178,8 @@ void SettingModule::SetLanguageImage() {
     SetLanguagePicture(title->Image(), "Setting");
     title->GetNode().SetAnchoredPosition({0, language.IsLanguage(LanguageType::BD) ? -55 : -77});
     SetLanguagePicture(FindWidget("DoneImage#")->Image(), "DONE", 340);
-    FindWidget("LanguageFlag#")->Image().SetSprite(countrySprites_.at(language.CurrentLanguage()));
+    const Sprite flag = Sprite::Load(Format("art/menus/flag?n={0}", language.CurrentLanguage()));
+    FindWidget("LanguageFlag#")->Image().SetSprite(flag);
 }
 
 float SettingModule::PanelScale(float canvasHeight, float margin, bool newBanner) {

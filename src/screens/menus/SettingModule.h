@@ -9,7 +9,7 @@ namespace spades {
 
 // The settings panel. Its switches act at once, and the settings file is written when it closes.
 // Fields: speedSlider, soundSlider, vibrationSlider, showSuitSlider.
-// Nested, one `<headSprites src=""/>` per entry: themeLogoSprites, countrySprites, headSprites.
+// Nested, one `<headSprites src=""/>` per entry: themeLogoSprites, headSprites.
 // Handlers: one On...ValueChange for each switch, OnDoneBtnClick, OnSendEmailClick, OnPrivacyPolicyClick and one for
 // each screen that it leads to.
 class SettingModule : public MaskedPanel {
@@ -53,7 +53,6 @@ private:
 
     std::array<Handle<Slider>, 4> sliders_;
     std::vector<Sprite> themeLogoSprites_;
-    std::vector<Sprite> countrySprites_;
     std::vector<Sprite> headSprites_;
 };
 

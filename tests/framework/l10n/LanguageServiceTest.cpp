@@ -43,7 +43,7 @@ TEST_F(LanguageServiceTest, ChoosesTheLanguageOfTheFirstStartAndKeepsIt) {
         {"ko_KR", "", "Other", 0, EN},
         {"de_DE", "de", "IsNewPlayer_Spades", 1, EN},
         {"de_DE", "de", "Language_Spades", 12, JP},
-        {"de_DE", "de", "Language_Spades", 23, EN},
+        {"de_DE", "de", "Language_Spades", kLanguageCount, EN},
         {"de_DE", "de", "Language_Spades", -1, EN},
     };
     for (const auto& c : cases) {
