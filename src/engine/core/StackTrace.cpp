@@ -128,7 +128,9 @@ std::string FrameName(void* frame) {
     return Format("{0}+{1:#x}", info.dli_fname ? info.dli_fname : "?", address - base);
 }
 
+// The sanitizers wrap the C library's backtrace in a frame of their own.
 bool IsTheConsoles(std::string_view name) {
+    if (name.starts_with("__interceptor_") || name == "backtrace") return true;
     for (const std::string_view own : {"engine::StackTrace::", "engine::console::", "engine::Log"}) {
         if (name.find(own) != std::string_view::npos) return true;
     }
