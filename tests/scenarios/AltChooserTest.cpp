@@ -128,6 +128,10 @@ TEST_F(AltChooserTest, APickedTableAndADroppedCardBackAreCroppedAndKept) {
     pictures.Write("broken.jpg", "no picture");
     StartGame();
     OpenChooser(kTables);
+    // Until there is a picture, the tile that adds one stands in the first column, in the place of the picture.
+    const auto addsInFirstColumn = [] { return Find("CustomBgBtn")->WorldRect().x < Find("BGItem1#")->WorldRect().x; };
+    EXPECT_FALSE(IsShown("BGItem3#"));
+    EXPECT_TRUE(addsInFirstColumn());
     Tap("CustomBgBtn");
     AwaitShown("wide.PNG");
     EXPECT_FALSE(IsShown("broken.jpg"));
@@ -143,6 +147,7 @@ TEST_F(AltChooserTest, APickedTableAndADroppedCardBackAreCroppedAndKept) {
     EXPECT_EQ(Marked("BGSelect#"), "BGItem3#");
     EXPECT_EQ(PictureOf("TableBG#").Name(), "CustomBg");
     EXPECT_NEAR(Find("BG3#")->Size().y, 362.67f, 0.01f);
+    EXPECT_FALSE(addsInFirstColumn());
     Shot("chooser-own-table");
 
     Tap("ThemeSlider");
@@ -165,6 +170,13 @@ TEST_F(AltChooserTest, APickedTableAndADroppedCardBackAreCroppedAndKept) {
     // The plain set has no table of the user's own, but keeps the card back.
     options.alternativeScreens = false;
     Restart();
+    AwaitBidBoard();
+    Tap("SettingBtn#");
+    Tap("SettingModule/Theme#");
+    EXPECT_TRUE(IsShown("OwnBackMark#"));
+    EXPECT_FALSE(IsShown("NoOwnBack#"));
+    Back();
+    Back();
     PlayRound();
     EXPECT_EQ(GameConst::Get().gameThemeIndex, GameConst::kLastBuiltInTheme);
     EXPECT_EQ(SpriteManger::GetCardBackSprite().Name(), "CustomCardBack");

@@ -2,6 +2,7 @@
 
 #include "ai/simple/SimpleAI.h"
 #include "core/rules/GameConst.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
@@ -100,6 +101,19 @@ TEST_F(AltTableTest, ABrokenNilMovesItsFlagAsideAndUndoAndRestartPutThingsBack) 
     EXPECT_EQ(flagHolder(), "NilFlagRoot0#");
     EXPECT_EQ(tricksAlpha(), 0);
     EXPECT_EQ(TextOf("SoloBagCount0#"), "7");
+}
+
+TEST_F(AltTableTest, TheUndoButtonLooksDisabledWhileItCannotBeUsed) {
+    StartGame({.firstSeat = 0});
+    const auto undoLooksEnabled = [] {
+        return Find(IsShown("Cancel#") ? "Cancel#" : "Cancel_AD#")->Get<Button>()->IsInteractable();
+    };
+    AwaitBidBoard();
+    EXPECT_FALSE(undoLooksEnabled());
+    Bid();
+    AwaitTurn();
+    StepSeconds(1);
+    EXPECT_TRUE(undoLooksEnabled());
 }
 
 TEST_F(AltTableTest, TheHiddenHintRaisesOneLegalCardUntilACardIsTouched) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "core/rules/GameData.h"
 #include "engine/storage/Prefs.h"
@@ -140,6 +141,28 @@ TEST_F(BidBoardTest, ReDealSpendsAFreeUseAndIsGoneOnceTheUserHasBid) {
     Tap(BannerStrategy::FindGameModule()->GetCancelBtnWidget());
     AwaitBidBoard();
     EXPECT_FALSE(IsShown("ShuffleAdBtn#"));
+}
+
+// With and without the permanent banner, and above a bottom inset.
+TEST_F(BidBoardTest, TheReDealButtonCoversNoCardOfTheHand) {
+    for (const bool banner : {false, true}) {
+        for (const int inset : {0, 90}) {
+            options.insetBottom = inset;
+            StartGame({.newBanner = banner, .firstSeat = 0});
+            ShuffleStrategy::Get().isShuffleADUser = true;
+            AwaitTappable("ShuffleAdBtn#");
+            const Rect button = Find("ShuffleAdBtn#")->WorldRect();
+            for (const CardHandle& card : Seat(0).HeldCards()) {
+                const Rect face = card->GetNode().WorldRect();
+                const bool apart = face.Max().y <= button.Min().y || button.Max().y <= face.Min().y ||
+                                   face.Max().x <= button.Min().x || button.Max().x <= face.Min().x;
+                EXPECT_TRUE(apart) << "banner " << banner << ", inset " << inset << ": " << card->GetNode().Name();
+            }
+            Quit();
+            std::filesystem::remove_all(data.Path());
+            std::filesystem::create_directories(data.Path());
+        }
+    }
 }
 
 }  // namespace

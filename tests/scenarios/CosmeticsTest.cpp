@@ -67,6 +67,9 @@ TEST_F(CosmeticsTest, ChoicesShowAtOnceAndOutlastARestartWithTheirUnlocks) {
     Shot("chooser");
     EXPECT_FALSE(IsShown("CardBG3#"));
     EXPECT_FALSE(IsTappable("Theme2#"));
+    // Without a picture of the user's own, its place is not another classic back.
+    EXPECT_TRUE(IsShown("NoOwnBack#"));
+    EXPECT_FALSE(IsShown("OwnBackMark#"));
 
     Tap("UnlockBg2#");
     WatchVideo();

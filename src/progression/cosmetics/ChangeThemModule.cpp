@@ -104,6 +104,9 @@ void ChangeThemModule::OnBannerAdShow() {
 void ChangeThemModule::InitThemeState() {
     ShowChoices();
     FindWidget("CustomBack#")->Image().SetSprite(SpriteManger::GetCustomCardBackSprite());
+    const bool ownBack = static_cast<bool>(SpriteManger::customCardBack());
+    FindWidget("OwnBackMark#")->SetActive(ownBack);
+    FindWidget("NoOwnBack#")->SetActive(!ownBack);
     for (const int set : kCollectSets) {
         FindWidget("CollectText{0}#", set)->Text().Set(CollectCardFaceManager::Instance()->GetCollectInfoString(set));
     }

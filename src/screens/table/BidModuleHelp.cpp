@@ -7,10 +7,12 @@
 #include "engine/ui/Button.h"
 #include "framework/device/SafeAreaManager.h"
 #include "framework/sound/SoundManager.h"
+#include "screens/table/GameModule.h"
 #include "screens/table/Hints.h"
 #include "screens/tutorial/TipsManager.h"
 #include "screens/tutorial/TipsTextObj.h"
 #include "services/ads/ADClient.h"
+#include "services/experiments/BannerStrategy.h"
 #include "services/experiments/UndoStrategy.h"
 
 namespace spades {
@@ -51,9 +53,15 @@ void BidModule::LockHelpButtons() {
 
 // --- The re-deal button.
 
+// Below the hand, where it covers nothing. A permanent banner leaves no room there, so then it rests on the hand.
 void BidModule::PlaceShuffleButton() {
-    const float bottom = SafeAreaManager::Instance()->GetAreaOffset()[1];
-    shuffleAdBtn_->GetNode().SetAnchoredPosition({0, bottom + ADClient::Instance()->UIBannerAdHeight() + 10});
+    constexpr float kGap = 10;
+    float y = SafeAreaManager::Instance()->GetAreaOffset()[1] + kGap;
+    if (BannerStrategy::Get().isNewBannerUser) {
+        const Rect hand = BannerStrategy::FindGameModule()->FindWidget("Player0HandCard#")->GetNode().WorldRect();
+        y = hand.Max().y - GetNode().WorldRect().Min().y + kGap;
+    }
+    shuffleAdBtn_->GetNode().SetAnchoredPosition({0, y});
 }
 
 void BidModule::UpdateShuffleButton() {

@@ -164,7 +164,18 @@ void ChangeThemModule_NewTheme::ShowLocks() {
     }
 }
 
+// The place of the user's own picture shows once there is one; until then the tile that adds one takes it, so that
+// the classic back and table do not appear twice.
+void ChangeThemModule_NewTheme::ShowOwnPlace(std::string_view item, std::string_view adder, bool own) {
+    Node& place = FindWidget(item)->GetNode();
+    place.SetActive(own);
+    constexpr float kColumnStep = 330;
+    GetNode().Find(adder)->SetAnchoredPosition(place.AnchoredPosition() + Vec2(own ? kColumnStep : 0, 0));
+}
+
 void ChangeThemModule_NewTheme::ShowCustomPictures() {
+    ShowOwnPlace("CardBackItem3#", "CustomCardBackBtn", static_cast<bool>(SpriteManger::customCardBack()));
+    ShowOwnPlace("BGItem3#", "CustomBgBtn", static_cast<bool>(SpriteManger::customBg()));
     FindWidget("CustomBack3#")->Image().SetSprite(SpriteManger::GetCustomCardBackSprite());
     for (int theme = 0; theme <= GameConst::kCustomTheme; ++theme) {
         FindWidget("BG{0}#", theme)->Image().SetSprite(BannerStrategy::FindGameModule()->GetBgSprite(theme));

@@ -42,6 +42,7 @@ private:
     void ShowBackground();
     void ShowLocks();
     void ShowCustomPictures();
+    void ShowOwnPlace(std::string_view item, std::string_view adder, bool own);
     void SetShowPanelCardFace();
     void SetShowPanelCardBack();
 

@@ -210,6 +210,8 @@ void GameModule_NewTheme::SetCancelBtnState(bool interactable, bool showAnime) {
     const auto apply = [this, interactable] {
         for (const char* name : {"Cancel#", "MenuBottom#"})
             FindWidget(name)->MyCanvasGroup().SetInteractable(interactable);
+        // The buttons' own state gives them the disabled look; nothing here fades.
+        for (const char* name : {"Cancel#", "Cancel_AD#"}) FindWidget(name)->Button().SetInteractable(interactable);
     };
     if (showAnime) {
         DelayManager::DelayCallBack(0.5f, apply, {this});
