@@ -52,9 +52,9 @@ void DiskWriter::Work(const std::stop_token& stop) {
         // The later change of a file wins.
         job.set.merge(heldBack_);
         heldBack_.clear();
+        lock.unlock();
         Changes changes;
         for (const auto& [file, queued] : job.set) changes.emplace(file, queued.content);
-        lock.unlock();
         const bool stored = StoreTogether(changes, job.list, job.sync);
         lock.lock();
         if (stored) {
