@@ -4,7 +4,8 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 file(GLOB threaded_sources CONFIGURE_DEPENDS
-    src/services/ads/sdk/*.cpp tests/services/ads/sdk/*.cpp tests/engine/net/*.cpp tests/framework/net/*.cpp)
+    src/services/ads/sdk/*.cpp tests/services/ads/sdk/*.cpp tests/engine/net/*.cpp tests/framework/net/*.cpp
+    tests/engine/storage/TransactionTest.cpp)
 spades_program(spades-thread-tests USES framework
     SOURCES ${threaded_sources} src/app/BuildInfo.cpp tests/support/EngineTest.cpp tests/support/LoopbackServer.cpp)
 target_include_directories(spades-thread-tests PRIVATE src tests)

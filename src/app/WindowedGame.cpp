@@ -22,12 +22,16 @@ WindowedGame::WindowedGame(const Options& options) : run_(options) {
         window.width = options.size->width;
         window.height = options.size->height;
     }
-    PerRun<Renderer>().OpenWindow(window);
-    PerRun<Renderer>().SetIcon(Sprite::Load("art/brand/icon").ToPicture());
-    AudioOutput::Open();
-    platform::InstallDesktop(platform::Platform::Get());
-    GameRun::Boot();
-    loop_.emplace();
+    // The first picture's rasters are made while the window opens, and what it does not show waits until it is up.
+    PerRun<Renderer>().OpenWindow(window, [] {
+        platform::InstallDesktop(platform::Platform::Get());
+        GameRun::Boot();
+        PerRun<Renderer>().Anticipate();
+    });
+    loop_.emplace([] {
+        PerRun<Renderer>().SetIcon(Sprite::Load("art/brand/icon").ToPicture());
+        AudioOutput::Open();
+    });
 }
 
 }  // namespace spades

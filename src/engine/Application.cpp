@@ -67,6 +67,7 @@ void Application::Shutdown() {
     }
     // The last chance for what a full disk has held back.
     files::Commit();
+    files::Flush();
     console::Reset();
     detail::EndRun();
 }

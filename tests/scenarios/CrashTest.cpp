@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/rules/GameData.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/JsonRecord.h"
 #include "progression/cosmetics/CollectCardFaceManager.h"
 #include "progression/goals/AchievementManager.h"
@@ -49,8 +50,10 @@ class CrashTest : public test::AutoPlayTest {
 protected:
     CrashTest() { inotify_add_watch(changes_.Get(), data.Path().c_str(), IN_MOVED_TO | IN_DELETE); }
 
-    // A frame's files are stored together, so the folder after each frame is every state that a crash can leave.
+    // A frame's files are stored together, so the folder once each frame is stored is every state that a crash can
+    // leave.
     void NoteCrash() {
+        files::Flush();
         std::array<char, 4096> events;
         if (read(changes_.Get(), events.data(), events.size()) <= 0 && !crashes.empty()) return;
         if (Files now = StoredFiles(); crashes.empty() || now != crashes.back()) crashes.push_back(std::move(now));

@@ -1,5 +1,7 @@
 #include "support/AutoPlayTest.h"
 
+#include "engine/storage/Files.h"
+
 namespace test {
 
 namespace fs = std::filesystem;
@@ -29,6 +31,7 @@ void AutoPlayTest::PlayDownTo(int cards) {
 
 AutoPlayTest::Files AutoPlayTest::StoredFiles() const {
     Files files;
+    engine::files::Flush();
     for (const auto& entry : fs::directory_iterator(data.Path())) {
         const fs::path name = entry.path().filename();
         const bool isLog = name.extension() == ".log" || name.extension() == ".jsonl";

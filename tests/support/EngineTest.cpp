@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Files.h"
 
 namespace test {
 
@@ -35,6 +36,8 @@ fs::path TempFolder::Write(std::string_view name, std::string_view content) cons
 }
 
 std::string TempFolder::Read(std::string_view name) const {
+    // The game's files reach the disk a little after their frame.
+    files::Flush();
     std::ifstream file(path_ / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }
@@ -76,6 +79,8 @@ void EngineTest::Restart() {
 }
 
 int EngineTest::TakeLog(std::string_view text) {
+    // What the disk has to say comes once it has caught up.
+    files::Flush();
     const std::scoped_lock lock(logMutex_);
     return static_cast<int>(
         std::erase_if(log_, [&](const LogMessage& message) { return message.text.find(text) != std::string::npos; }));

@@ -20,7 +20,7 @@ public:
     ~TempFolder();
 
     const std::filesystem::path& Path() const { return path_; }
-    // Makes the folders on the way.
+    // Makes the folders on the way. Read waits for what the game has committed.
     std::filesystem::path Write(std::string_view name, std::string_view content) const;
     std::string Read(std::string_view name) const;
 

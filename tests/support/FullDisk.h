@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include "engine/storage/Files.h"
+
 namespace test {
 
 // Makes every write stop after that many bytes, as on a full disk.
@@ -18,6 +20,8 @@ public:
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
     ~FullDisk() {
+        // The disk is full for every write committed while it was.
+        engine::files::Flush();
         setrlimit(RLIMIT_FSIZE, &oldLimit_);
         std::signal(SIGXFSZ, oldHandler_);
     }

@@ -69,6 +69,8 @@ void GameTest::Quit() {
 }
 
 void GameTest::Kill() {
+    // Killed once the disk has caught up with the last frame; CrashTest kills the program at any moment.
+    files::Flush();
     const TempFolder before;
     fs::copy(options.dataFolder, before.Path(), fs::copy_options::recursive);
     Quit();
@@ -207,6 +209,8 @@ std::vector<std::string> GameTest::TakeNames(std::string_view kind) {
 }
 
 int GameTest::TakeLog(std::string_view text) {
+    // What the disk has to say comes once it has caught up.
+    files::Flush();
     CollectEvents();
     return static_cast<int>(std::erase_if(events_, [&](const drive::GameEvent& event) {
         return event.kind == "log" && event.name.find(text) != std::string::npos;

@@ -107,6 +107,7 @@ void LobbyModule::GameInit() {
     HeadInfoManger::LoadHeadInfo();
     RoundInfoList::GetInstance().LoadRoundInfo();
     SpriteManger::Init();
+    SpriteManger::PrepareLanguageSprites();
     AIStrategy::Init(isNewUser);
     library_host::Init();
     ColorManager::InitColorList();

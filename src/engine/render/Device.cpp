@@ -67,12 +67,14 @@ Device::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::unique_ptr<Device> Device::OnDisplay(const std::string& title, PixelSize size, bool fitToDisplay) {
+std::unique_ptr<Device> Device::OnDisplay(const std::string& title, PixelSize size, bool fitToDisplay,
+                                          const std::function<void(PixelSize)>& beforeOpening) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     std::unique_ptr<Device> device(MayHaveDisplay() ? new Device : nullptr);
     if (!device || FellBackToNoDisplay()) throw std::runtime_error("no display to open a window on");
     size = FitOnDisplay(size, fitToDisplay);
+    if (beforeOpening) beforeOpening(size);
     device->Open(title, size, true);
     const int smallest = std::min(size.y, kSmallestWindowHeight);
     SDL_SetWindowMinimumSize(device->Window(), smallest * size.x / size.y, smallest);

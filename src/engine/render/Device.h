@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,7 +17,9 @@ namespace engine {
 // SDL's video, one window, its renderer and the real textures. Failures throw std::runtime_error.
 class Device {
 public:
-    static std::unique_ptr<Device> OnDisplay(const std::string& title, PixelSize size, bool fitToDisplay);
+    // The window's size in points is handed to beforeOpening, which runs while there is no window yet.
+    static std::unique_ptr<Device> OnDisplay(const std::string& title, PixelSize size, bool fitToDisplay,
+                                             const std::function<void(PixelSize)>& beforeOpening = {});
     static std::unique_ptr<Device> Offscreen();
 
     SDL_Window* Window() const { return window_.get(); }

@@ -27,12 +27,18 @@ Renderer::Renderer() : drawList_(std::make_unique<DrawList>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::OpenWindow(const WindowOptions& options) {
+void Renderer::OpenWindow(const WindowOptions& options, const std::function<void()>& meanwhile) {
     hasWindow_ = false;
     device_.reset();
-    device_ = Device::OnDisplay(options.title, {options.width, options.height}, options.fitToDisplay);
-    hasWindow_ = true;
     aspect_ = static_cast<float>(options.width) / options.height;
+    // A window has as many pixels as points, unless the display is of high density.
+    const auto beforeOpening = [&](PixelSize points) {
+        const Rect area = Letterbox(points, aspect_);
+        Screen::SetSize(static_cast<int>(area.width), static_cast<int>(area.height));
+        if (meanwhile) meanwhile();
+    };
+    device_ = Device::OnDisplay(options.title, {options.width, options.height}, options.fitToDisplay, beforeOpening);
+    hasWindow_ = true;
     ResetTextures();
     FollowWindow();
 }
@@ -66,6 +72,10 @@ void Renderer::FollowWindow() {
 
 Vec2 Renderer::ToPicturePixels(Vec2 windowPoint) const {
     return windowPoint * pixelsPerPoint_ - area_.Min();
+}
+
+void Renderer::Anticipate() {
+    drawList_->Build(DrawList::Quality::Live);
 }
 
 bool Renderer::Prepare() {

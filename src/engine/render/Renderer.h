@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,8 +33,9 @@ public:
     ~Renderer();
 
     // Starts SDL's video, shows a resizable window and sets the Screen's size to the picture's pixels. Throws
-    // std::runtime_error with a line for the user when there is no display.
-    void OpenWindow(const WindowOptions& options);
+    // std::runtime_error with a line for the user when there is no display. Making the window takes long, so
+    // `meanwhile` runs just before, with the Screen at the size it will most likely have: there it can Anticipate.
+    void OpenWindow(const WindowOptions& options, const std::function<void()>& meanwhile = {});
     // Null until a window is open.
     SDL_Window* Window() const;
     void SetIcon(const Picture& icon);
@@ -43,6 +45,8 @@ public:
     // From the coordinates of SDL's mouse events to the Screen's pixels; the side bars lie outside the Screen.
     Vec2 ToPicturePixels(Vec2 windowPoint) const;
 
+    // Builds a draw list that is not shown, so that the raster workers start on what the next picture needs.
+    void Anticipate();
     // Builds the draw list unless the window shows the scene already, and tells whether there is something to Show.
     bool Prepare();
     void Show();

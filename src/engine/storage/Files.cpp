@@ -3,15 +3,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <map>
+#include <memory>
 #include <system_error>
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/storage/DiskWriter.h"
 #include "engine/storage/FileDescriptor.h"
+#include "engine/storage/Storing.h"
 
 namespace engine::files {
 
@@ -19,23 +20,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr mode_t kPrivateFileMode = 0600;
-
 // Lists the changes of a commit while it is under way: "+name" takes its temporary file's place, "-name" goes.
 constexpr std::string_view kCommitList = "commit.list";
-constexpr std::string_view kTemporary = ".tmp";
-
-enum class Change : char { Replace = '+', Remove = '-' };
-
-// A file's new content, or nothing when it is to go.
-using Content = std::optional<std::string>;
-using Changes = std::map<fs::path, Content>;
 
 struct Settings {
     bool sync = true;
     int transactions = 0;
     Changes pending;
     bool changedSinceLastTry = false;
+    // Made when first needed, so that a run which stores nothing has no thread for it.
+    std::unique_ptr<DiskWriter> writer;
 };
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& file) {
@@ -43,81 +37,38 @@ struct Settings {
     throw FileError(Format("Cannot {0} {1}: {2}", action, file.string(), std::generic_category().message(error)));
 }
 
-bool WriteAll(const FileDescriptor& out, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = write(out.Get(), content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) content.remove_prefix(written);
-    }
-    return true;
+DiskWriter& Writer() {
+    std::unique_ptr<DiskWriter>& writer = PerRun<Settings>().writer;
+    if (!writer) writer = std::make_unique<DiskWriter>();
+    return *writer;
 }
 
-fs::path WithSuffix(fs::path file, std::string_view suffix) {
-    return file += suffix;
+bool WriterIdle() {
+    const std::unique_ptr<DiskWriter>& writer = PerRun<Settings>().writer;
+    return !writer || writer->Idle();
 }
 
-Change ChangeTo(const Content& content) {
-    return content ? Change::Replace : Change::Remove;
+// What this run has changed and the disk does not hold yet.
+std::optional<Content> Unstored(const fs::path& file) {
+    const Settings& settings = PerRun<Settings>();
+    if (const auto found = settings.pending.find(file); found != settings.pending.end()) return found->second;
+    return settings.writer ? settings.writer->Find(file) : std::nullopt;
 }
 
-const Content* Pending(const fs::path& file) {
-    const Changes& pending = PerRun<Settings>().pending;
-    const auto found = pending.find(file);
-    return found == pending.end() ? nullptr : &found->second;
+bool InTheFolder(const fs::path& file) {
+    return file == InDataFolder(file.filename().native());
 }
 
-bool WriteTemporary(const fs::path& file, std::string_view content) {
-    const fs::path temporary = WithSuffix(file, kTemporary);
-    try {
-        const FileDescriptor out(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateFileMode));
-        if (!out || !WriteAll(out, content)) Fail("write", file);
-        if (PerRun<Settings>().sync && fsync(out.Get()) != 0) Fail("write", file);
-        return true;
-    } catch (const FileError& error) {
-        unlink(temporary.c_str());
-        LogError(error.what());
-        return false;
-    }
-}
-
-bool Apply(const fs::path& file, Change change) {
-    const fs::path temporary = WithSuffix(file, kTemporary);
-    std::error_code error;
-    if (change == Change::Remove) {
-        fs::remove(file, error);
-    } else {
-        fs::rename(temporary, file, error);
-    }
-    if (change == Change::Remove || error) unlink(temporary.c_str());
-    if (error)
-        LogError("Cannot {0} {1}: {2}", change == Change::Remove ? "delete" : "write", file.string(), error.message());
-    return !error;
-}
-
-// Changes that could not be written yet hold back the later ones, which build on them.
+// Changes that are not stored yet hold back the later ones, which build on them.
 bool MustWait(const fs::path& file) {
     const Settings& settings = PerRun<Settings>();
-    return (settings.transactions > 0 || !settings.pending.empty()) && file == InDataFolder(file.filename().native());
+    return (settings.transactions > 0 || !settings.pending.empty() || !WriterIdle()) && InTheFolder(file);
 }
 
 void Defer(const fs::path& file, Content content) {
     const Transaction atLeastThisOne;
     PerRun<Settings>().pending[file] = std::move(content);
     PerRun<Settings>().changedSinceLastTry = true;
-}
-
-bool WriteTemporaries(const Changes& changes) {
-    const auto write = [](const auto& change) {
-        return !change.second || WriteTemporary(change.first, *change.second);
-    };
-    return std::ranges::all_of(changes, write);
-}
-
-bool WriteCommitList(const Changes& changes) {
-    std::string lines;
-    for (const auto& [file, content] : changes)
-        lines += static_cast<char>(ChangeTo(content)) + file.filename().native() + '\n';
-    return ReplaceAlone(InDataFolder(kCommitList), lines);
 }
 
 }  // namespace
@@ -127,13 +78,13 @@ fs::path InDataFolder(std::string_view name) {
 }
 
 bool Exists(const fs::path& file) {
-    if (const Content* content = Pending(file)) return content->has_value();
+    if (const std::optional<Content> content = Unstored(file)) return content->has_value();
     std::error_code ignored;
     return fs::exists(file, ignored);
 }
 
 std::optional<std::string> Read(const fs::path& file, std::size_t sizeCap) {
-    if (const Content* content = Pending(file)) return *content;
+    if (std::optional<Content> content = Unstored(file)) return std::move(*content);
     // Without O_NONBLOCK, opening a named pipe would hang the game.
     const FileDescriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!in && errno == ENOENT) return std::nullopt;
@@ -163,8 +114,11 @@ bool Replace(const fs::path& file, std::string_view content) {
 }
 
 bool ReplaceAlone(const fs::path& file, std::string_view content) {
-    if (!WriteTemporary(file, content) || !Apply(file, Change::Replace)) return false;
+    // The writer's temporary file of the same name must not be in the way.
+    if (InTheFolder(file) && !WriterIdle()) Flush();
+    if (!StoreAlone(file, content, PerRun<Settings>().sync)) return false;
     PerRun<Settings>().pending.erase(file);
+    if (PerRun<Settings>().writer) PerRun<Settings>().writer->Drop(file);
     return true;
 }
 
@@ -181,10 +135,11 @@ void Remove(const fs::path& file) {
 
 void SetAside(const fs::path& file) {
     // What was read is not on the disk yet, so there is nothing to keep.
-    if (Pending(file)) return Remove(file);
+    if (Unstored(file)) return Remove(file);
     if (!Exists(file)) return;
     std::error_code error;
-    fs::rename(file, WithSuffix(file, ".bad"), error);
+    fs::path aside = file;
+    fs::rename(file, aside += ".bad", error);
     if (error) LogError("Cannot set {0} aside: {1}", file.string(), error.message());
 }
 
@@ -200,15 +155,12 @@ Transaction::~Transaction() {
 void Commit() {
     Settings& settings = PerRun<Settings>();
     settings.changedSinceLastTry = false;
-    Changes changes = std::exchange(settings.pending, {});
-    const bool listed = changes.size() > 1;
-    if (!WriteTemporaries(changes) || (listed && !WriteCommitList(changes))) {
-        for (const auto& [file, content] : changes) unlink(WithSuffix(file, kTemporary).c_str());
-        settings.pending.merge(changes);
-        return;
-    }
-    for (const auto& [file, content] : changes) Apply(file, ChangeTo(content));
-    if (listed) Apply(InDataFolder(kCommitList), Change::Remove);
+    if (settings.pending.empty() && WriterIdle()) return;
+    Writer().Queue(std::exchange(settings.pending, {}), InDataFolder(kCommitList), settings.sync);
+}
+
+void Flush() {
+    if (const std::unique_ptr<DiskWriter>& writer = PerRun<Settings>().writer) writer->Flush();
 }
 
 void Recover() {
@@ -218,7 +170,7 @@ void Recover() {
             if (line.size() < 2 || line.find('/') != std::string::npos) continue;
             const fs::path file = InDataFolder(line.substr(1));
             const auto change = static_cast<Change>(line.front());
-            const bool stillToReplace = change == Change::Replace && Exists(WithSuffix(file, kTemporary));
+            const bool stillToReplace = change == Change::Replace && Exists(TemporaryOf(file));
             if (stillToReplace || change == Change::Remove) Apply(file, change);
         }
         Remove(list);

@@ -36,11 +36,12 @@ void Remove(const std::filesystem::path& file);
 // Renames an unreadable file to NAME.bad, so that the defaults which replace it destroy nothing.
 void SetAside(const std::filesystem::path& file);
 
-// While one exists, what is replaced or removed directly in the data folder takes effect only at its end, and then all
-// together or, if the process dies first, not at all. Read and Exists see the changes at once. Each frame is one, so
-// that files which belong together, such as a reward and the mark that it was paid, never disagree.
-// When one of them cannot be written, as on a full disk, none is: the changes stay in memory, and are tried again
-// together with the next ones.
+// While one exists, what is replaced or removed directly in the data folder takes effect only after its end, and then
+// all together or, if the process dies first, not at all. Read and Exists see the changes at once. Each frame is one,
+// so that files which belong together, such as a reward and the mark that it was paid, never disagree. Its changes are
+// stored on another thread, so that the frame does not wait for the disk; later changes to the data folder wait for the
+// earlier ones. When one of them cannot be written, as on a full disk, none is: the changes stay in memory, and are
+// tried again together with the next ones.
 class Transaction {
 public:
     Transaction();
@@ -48,8 +49,10 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
 };
-// Tries to carry out the changes so far.
+// Tries to carry out the changes so far, and what was held back.
 void Commit();
+// Waits until every change committed so far has been tried. Before the process ends, call Commit and then this.
+void Flush();
 // Completes a commit that was cut short. Call it before the data folder is read.
 void Recover();
 

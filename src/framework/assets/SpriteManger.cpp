@@ -99,6 +99,12 @@ Sprite SpriteManger::GetThemeSprite(std::string_view spriteName) {
     return Loaded(Sprites().theme, kThemeTable).Get(spriteName);
 }
 
+void SpriteManger::PrepareLanguageSprites() {
+    if (!Sprites().language) ReLoadLanguageDic(LanguageService::Instance().CurrentLanguage());
+    SpriteDataTable& table = *Sprites().language;
+    for (const std::string& name : table.Names()) table.Get(name).Size();
+}
+
 Sprite SpriteManger::GetLanguageSprite(std::string_view spriteName) {
     const int language = LanguageService::Instance().CurrentLanguage();
     if (!Sprites().language) ReLoadLanguageDic(language);

@@ -32,6 +32,9 @@ public:
     static Sprite GetThemeSprite(std::string_view spriteName);
     // A picture with words in the current language.
     static Sprite GetLanguageSprite(std::string_view spriteName);
+    // Measures the pictures with words, which takes a frame long enough to be seen, while the game is starting rather
+    // than when a screen first shows one.
+    static void PrepareLanguageSprites();
     // Of the chosen design, or of another.
     static Sprite GetCardFaceSprite(std::string_view spriteName);
     static Sprite GetCardFaceSprite(std::string_view spriteName, int index);

@@ -89,6 +89,8 @@ void FollowTextFocus() {
 bool WindowLoop::RunFrame() {
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(frameStart_, now);
+    // Only now, so that the first picture is up as soon as it can be.
+    if (cost_.drawn && afterFirstPicture_) std::exchange(afterFirstPicture_, {})();
 
     Renderer& renderer = PerRun<Renderer>();
     renderer.FollowWindow();

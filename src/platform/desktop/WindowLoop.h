@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 union SDL_Event;
 
@@ -9,6 +10,10 @@ namespace platform {
 // Runs frames in the renderer's open window: hands its events to the engine, draws, and keeps the pace.
 class WindowLoop {
 public:
+    // What the first picture can do without runs at the start of the frame after it.
+    explicit WindowLoop(std::function<void()> afterFirstPicture = {})
+        : afterFirstPicture_(std::move(afterFirstPicture)) {}
+
     // One frame and the wait after it. False once the window is closed or the application wants to quit.
     bool RunFrame();
 
@@ -31,6 +36,7 @@ private:
     Clock::time_point nextFrame_ = frameStart_;
     Clock::time_point lastActivity_ = frameStart_;
     FrameCost cost_;
+    std::function<void()> afterFirstPicture_;
     bool closed_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
 namespace test {
@@ -35,6 +36,7 @@ TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossARestart) {
 TEST_F(PrefsTest, OnlyAFrameThatChangedThemWritesTheFile) {
     Prefs::SetInt("a", 1);
     Step();
+    files::Flush();
     EXPECT_TRUE(std::filesystem::remove(data.Path() / "prefs.json"));
     Prefs::SetInt("a", 1);
     Step();

@@ -1,4 +1,7 @@
 #include "engine/storage/Files.h"
+
+#include <fstream>
+
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
@@ -41,6 +44,33 @@ TEST_F(TransactionTest, OneFailedWriteHoldsBackAllUntilThereIsRoom) {
     files::Replace(data.Path() / "other", "");
     EXPECT_EQ(data.Read("reward").size(), 41u);
     EXPECT_FALSE(std::filesystem::exists(debt));
+}
+
+// The disk lags behind the frames, the more so as each file is synced.
+TEST_F(TransactionTest, ReadsAndLaterWritesFollowWhatIsNotStoredYet) {
+    const auto score = data.Path() / "score";
+    const auto bonus = data.Path() / "bonus";
+    for (int i = 1; i <= 40; ++i) {
+        {
+            const files::Transaction transaction;
+            files::Replace(score, std::to_string(i));
+            if (i % 2 == 0) files::Replace(bonus, "yes");
+            if (i % 2 == 1) files::Remove(bonus);
+        }
+        ASSERT_EQ(files::Read(score), std::to_string(i));
+        ASSERT_EQ(files::Exists(bonus), i % 2 == 0);
+        // Outside a frame, a write must still come after those before it.
+        files::Replace(score, std::to_string(i) + "!");
+        ASSERT_EQ(files::Read(score), std::to_string(i) + "!");
+    }
+    // Quitting stores what is still queued.
+    Restart();
+    const auto stored = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(stored(score) + stored(bonus), "40!yes");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(data.Path())), 2);
 }
 
 TEST_F(TransactionTest, RecoveryFinishesAListedCommitAndNothingElse) {

@@ -1,0 +1,87 @@
+#include "engine/storage/Storing.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/storage/FileDescriptor.h"
+
+namespace engine::files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Change ChangeTo(const Content& content) {
+    return content ? Change::Replace : Change::Remove;
+}
+
+bool WriteList(const Changes& changes, const fs::path& list, bool sync) {
+    std::string lines;
+    for (const auto& [file, content] : changes)
+        lines += static_cast<char>(ChangeTo(content)) + file.filename().native() + '\n';
+    return StoreAlone(list, lines, sync);
+}
+
+}  // namespace
+
+bool WriteAll(const FileDescriptor& out, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = write(out.Get(), content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content.remove_prefix(written);
+    }
+    return true;
+}
+
+fs::path TemporaryOf(const fs::path& file) {
+    fs::path temporary = file;
+    return temporary += ".tmp";
+}
+
+bool WriteTemporary(const fs::path& file, std::string_view content, bool sync) {
+    const fs::path temporary = TemporaryOf(file);
+    const FileDescriptor out(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateFileMode));
+    if (out && WriteAll(out, content) && (!sync || fsync(out.Get()) == 0)) return true;
+    const int error = errno;
+    unlink(temporary.c_str());
+    LogError("Cannot write {0}: {1}", file.string(), std::generic_category().message(error));
+    return false;
+}
+
+bool Apply(const fs::path& file, Change change) {
+    const fs::path temporary = TemporaryOf(file);
+    std::error_code error;
+    if (change == Change::Remove) {
+        fs::remove(file, error);
+    } else {
+        fs::rename(temporary, file, error);
+    }
+    if (change == Change::Remove || error) unlink(temporary.c_str());
+    if (error)
+        LogError("Cannot {0} {1}: {2}", change == Change::Remove ? "delete" : "write", file.string(), error.message());
+    return !error;
+}
+
+bool StoreAlone(const fs::path& file, std::string_view content, bool sync) {
+    return WriteTemporary(file, content, sync) && Apply(file, Change::Replace);
+}
+
+bool StoreTogether(const Changes& changes, const fs::path& list, bool sync) {
+    const auto write = [sync](const auto& change) {
+        return !change.second || WriteTemporary(change.first, *change.second, sync);
+    };
+    const bool listed = changes.size() > 1;
+    if (!std::ranges::all_of(changes, write) || (listed && !WriteList(changes, list, sync))) {
+        for (const auto& [file, content] : changes) unlink(TemporaryOf(file).c_str());
+        return false;
+    }
+    for (const auto& [file, content] : changes) Apply(file, ChangeTo(content));
+    if (listed) Apply(list, Change::Remove);
+    return true;
+}
+
+}  // namespace engine::files

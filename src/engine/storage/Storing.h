@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/FileDescriptor.h"
+
+// The steps by which files are stored, on whichever thread does so. They log what fails.
+namespace engine::files {
+
+// A file's new content, or nothing when it is to go.
+using Content = std::optional<std::string>;
+using Changes = std::map<std::filesystem::path, Content>;
+
+enum class Change : char { Replace = '+', Remove = '-' };
+
+inline constexpr int kPrivateFileMode = 0600;
+
+// False when the file cannot take it all.
+bool WriteAll(const FileDescriptor& out, std::string_view content);
+std::filesystem::path TemporaryOf(const std::filesystem::path& file);
+// Without sync the file may be lost in a power cut, though never half written.
+bool WriteTemporary(const std::filesystem::path& file, std::string_view content, bool sync);
+// Puts the temporary file in the file's place, or removes the file.
+bool Apply(const std::filesystem::path& file, Change change);
+bool StoreAlone(const std::filesystem::path& file, std::string_view content, bool sync);
+// Writes every temporary file, then, when there are several, their list, and only then puts them in place. When a
+// write fails, none is put in place. The list is left for a crash to be completed by Recover.
+bool StoreTogether(const Changes& changes, const std::filesystem::path& list, bool sync);
+
+}  // namespace engine::files
