@@ -41,6 +41,13 @@ protected:
     static GameModule& Table() { return *BannerStrategy::FindGameModule(); }
     void Undo() { Tap(Table().GetCancelBtnWidget()); }
 
+    // The file is put together from each snapshot's own text; it must read as the whole stack written at once.
+    void ExpectTheFileHoldsTheStack() {
+        Json whole;
+        whole.Add("cancelList", ToJson(CancelManager::GetInstance().Snapshots()));
+        EXPECT_EQ(data.Read(kUndoFile), whole.Write(JsonStyle::Indented));
+    }
+
     // Every card and counter, once the table has come to rest.
     std::string Picture() {
         StepSeconds(1.2f);
@@ -146,12 +153,14 @@ TEST_F(UndoTest, GoesBackTurnByTurnToTheBid) {
     std::vector<std::string> turns;
     for (int turn = 0; turn < 12; ++turn) {
         turns.push_back(PictureOfTurn());
+        if (turn % 4 == 0) ExpectTheFileHoldsTheStack();
         PlayTurns();
     }
     AwaitTurn();
     for (; !turns.empty(); turns.pop_back()) {
         Undo();
         ASSERT_EQ(PictureOfTurn(), turns.back()) << "turn " << turns.size();
+        if (turns.size() % 4 == 0) ExpectTheFileHoldsTheStack();
     }
     Undo();
     AwaitBidBoard();
@@ -174,6 +183,7 @@ TEST_F(UndoTest, ARestartAtAnyTurnResumesAtThatTurn) {
         EXPECT_EQ(CardsInSecondProcess(), cards);
         Start();
         ASSERT_EQ(PictureOfTurn(), before);
+        ExpectTheFileHoldsTheStack();
         PlayTurns();
     }
     PlayOutRound();

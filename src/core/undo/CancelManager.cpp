@@ -14,6 +14,7 @@
 #include "core/rules/GameController.h"
 #include "core/rules/GameData.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/tween/Tweens.h"
@@ -100,6 +101,16 @@ void RefreshCardKnowledge() {
     GameCardInfo::UpdateTopCardDic();
 }
 
+// As the snapshot stands in the file: at the list's depth, two levels in.
+std::string WriteNested(const CancelInit& snapshot) {
+    std::string text;
+    for (const char c : ToJson(snapshot).Write(JsonStyle::Indented)) {
+        text += c;
+        if (c == '\n') text += "        ";
+    }
+    return text;
+}
+
 }  // namespace
 
 void CancelManager::Push(CancelType type) {
@@ -110,12 +121,20 @@ void CancelManager::Push(CancelType type) {
 }
 
 void CancelManager::AddItem(CancelInit item, bool save) {
+    written_.push_back(WriteNested(item));
     cancelList_.push_back(std::move(item));
     if (save) SavePlayerMove();
 }
 
 void CancelManager::Clear() {
-    if (!GameData::IsPlayingLastGame()) cancelList_.clear();
+    if (GameData::IsPlayingLastGame()) return;
+    cancelList_.clear();
+    written_.clear();
+}
+
+void CancelManager::PopBack() {
+    cancelList_.pop_back();
+    written_.pop_back();
 }
 
 // The top snapshot is the start of the user's latest turn. While that turn is still open, going back means the one
@@ -124,11 +143,11 @@ CancelInit CancelManager::GetLastItem(bool gameLoad) {
     const bool turnIsOpen = cancelList_.back().turnsCount == GameController::GetInstance().turnsCount &&
                             !PlayerController::Seat(kUserSeat).hasBeenDropCard;
     const bool skipTop = !gameLoad && turnIsOpen && cancelList_.size() > 1;
-    if (skipTop) cancelList_.pop_back();
+    if (skipTop) PopBack();
     // Saved with the restored snapshot still on top, so that the file always has a turn to resume at.
     if (skipTop) SavePlayerMove();
     CancelInit snapshot = std::move(cancelList_.back());
-    cancelList_.pop_back();
+    PopBack();
     return snapshot;
 }
 
@@ -154,6 +173,8 @@ void CancelManager::Cancel(bool gameLoad) {
 
 void CancelManager::LoadPlayerMove() {
     cancelList_ = ReadStack();
+    written_.clear();
+    for (const CancelInit& snapshot : cancelList_) written_.push_back(WriteNested(snapshot));
     if (IsEmpty()) {
         GameFSM::Instance()->isReShuffle = true;
     } else {
@@ -179,10 +200,13 @@ void CancelManager::LoadLastGameState() {
     Table().FindWidget("MenuBottom#")->MyCanvasGroup().SetBlocksRaycasts(true);
 }
 
+// The text is what writing {kListKey: stack} indented gives.
 void CancelManager::SavePlayerMove() const {
-    Json file;
-    file.Add(kListKey, ToJson(cancelList_));
-    files::Replace(File(), file.Write(JsonStyle::Indented));
+    std::string text = Format("{{\n    \"{0}\": [", kListKey);
+    for (const std::string& snapshot : written_)
+        text += (&snapshot == written_.data() ? "\n        " : ",\n        ") + snapshot;
+    text += written_.empty() ? "]\n}" : "\n    ]\n}";
+    files::Replace(File(), text);
 }
 
 void CancelManager::DeleteFile() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/undo/CancelInit.h"
@@ -35,8 +36,12 @@ public:
 private:
     CancelInit GetLastItem(bool gameLoad);
     void LoadLastGameState();
+    void PopBack();
 
     std::vector<CancelInit> cancelList_;
+    // Each snapshot's part of the file, written once when it joins the stack: the file is rewritten at every turn, and
+    // writing the whole stack anew each time would hold up the frame.
+    std::vector<std::string> written_;
 };
 
 }  // namespace spades
