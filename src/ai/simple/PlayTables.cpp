@@ -30,7 +30,9 @@ Contract ContractOf(const TableView& table, int seat) {
 int TopSpadeRun(const TableView& table) {
     CardSet spades = table.CardsLeft().Of(CardSuit::Spade);
     int run = 0;
-    for (; !spades.empty() && table.Me().hand.Contains(*spades.Last()); ++run) spades.Remove(*spades.Last());
+    for (std::optional<Card> top = spades.Last(); top && table.Me().hand.Contains(*top); top = spades.Last(), ++run) {
+        spades.Remove(*top);
+    }
     return run;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ai/adapters/LibraryHost.h"
 #include "ai/simple/BidEstimate.h"
+#include "ai/simple/CardPickers.h"
 #include "ai/simple/PlayTables.h"
 #include "core/cards/GameCardInfo.h"
 #include "core/cards/NewAICardSuitInfo.h"
@@ -45,7 +46,7 @@ Card ChooseCard(const TableView& table) {
         return ChooseStrategy(table, GameConstThisGame::Get().aiTpye)(table);
     } catch (const std::exception& error) {
         LogError("Something Wrong : {0}", error.what());
-        return table.LegalCards().AnyAtRandom().value();
+        return Certain(table.LegalCards().AnyAtRandom());
     }
 }
 
