@@ -11,7 +11,9 @@ namespace spades {
 
 using namespace engine;
 
-WindowedGame::WindowedGame(const Options& options) : run_(options) {
+WindowedGame::WindowedGame(const Options& options) : run_(options), setup_(options) {}
+
+WindowedGame::Setup::Setup(const Options& options) {
     // Left to itself the allocator keeps what short-lived bitmaps took, and a separate store for each thread.
     constexpr int kLargeBlock = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
@@ -27,7 +29,6 @@ WindowedGame::WindowedGame(const Options& options) : run_(options) {
     AudioOutput::Open();
     platform::InstallDesktop(platform::Platform::Get());
     GameRun::Boot();
-    loop_.emplace();
 }
 
 }  // namespace spades

@@ -62,6 +62,7 @@ Sprite SpriteDataTable::Get(std::string_view name) {
 
 std::vector<std::string> SpriteDataTable::Names() const {
     std::vector<std::string> names;
+    names.reserve(nameSpriteDir_.size());
     for (const auto& [name, entry] : nameSpriteDir_) names.push_back(name);
     return names;
 }

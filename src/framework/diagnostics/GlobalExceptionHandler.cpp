@@ -25,7 +25,8 @@ struct LastWords {
         } catch (const std::exception& e) {
             if (self.handler) self.handler->HandleException(e, "UnhandledException");
         } catch (...) {
-            // It has no message to record.
+            if (self.handler)
+                self.handler->HandleException(std::runtime_error("not a std::exception"), "UnhandledException");
         }
         self.previous();
         std::abort();
