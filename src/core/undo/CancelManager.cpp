@@ -56,7 +56,8 @@ std::vector<CancelInit> ReadStack() {
         if (text.empty()) return {};
         std::vector<CancelInit> stack;
         FromJson(Json::Parse(text).At(kListKey), stack);
-        return IsPossibleStack(stack) ? stack : setAside();
+        if (IsPossibleStack(stack)) return stack;
+        return setAside();
     } catch (const std::runtime_error&) {
         // Unreadable, and set aside just as an impossible one is.
         return setAside();

@@ -25,8 +25,8 @@ struct LastWords {
         } catch (const std::exception& e) {
             if (self.handler) self.handler->HandleException(e, "UnhandledException");
         } catch (...) {
-            if (self.handler)
-                self.handler->HandleException(std::runtime_error("not a std::exception"), "UnhandledException");
+            const std::runtime_error unknown("not a std::exception");
+            if (self.handler) self.handler->HandleException(unknown, "UnhandledException");
         }
         self.previous();
         std::abort();
