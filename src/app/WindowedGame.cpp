@@ -11,7 +11,19 @@ namespace spades {
 
 using namespace engine;
 
-WindowedGame::WindowedGame(const Options& options) : run_(options) {
+namespace {
+
+// What the first picture does not show waits until it is up.
+void AfterFirstPicture() {
+    PerRun<Renderer>().SetIcon(Sprite::Load("art/brand/icon").ToPicture());
+    AudioOutput::Open();
+}
+
+}  // namespace
+
+WindowedGame::WindowedGame(const Options& options) : run_(options), setup_(options), loop_(AfterFirstPicture) {}
+
+WindowedGame::Setup::Setup(const Options& options) {
     // Left to itself the allocator keeps what short-lived bitmaps took, and a separate store for each thread.
     constexpr int kLargeBlock = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
@@ -22,15 +34,11 @@ WindowedGame::WindowedGame(const Options& options) : run_(options) {
         window.width = options.size->width;
         window.height = options.size->height;
     }
-    // The first picture's rasters are made while the window opens, and what it does not show waits until it is up.
+    // The first picture's rasters are made while the window opens.
     PerRun<Renderer>().OpenWindow(window, [] {
         platform::InstallDesktop(platform::Platform::Get());
         GameRun::Boot();
         PerRun<Renderer>().Anticipate();
-    });
-    loop_.emplace([] {
-        PerRun<Renderer>().SetIcon(Sprite::Load("art/brand/icon").ToPicture());
-        AudioOutput::Open();
     });
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "app/GameRun.h"
 #include "platform/desktop/WindowLoop.h"
 
@@ -12,11 +10,17 @@ class WindowedGame {
 public:
     explicit WindowedGame(const Options& options);
 
-    platform::WindowLoop& Loop() { return *loop_; }
+    platform::WindowLoop& Loop() { return loop_; }
 
 private:
+    // Opens the window and boots the game, which the loop needs first.
+    struct Setup {
+        explicit Setup(const Options& options);
+    };
+
     GameRun run_;
-    std::optional<platform::WindowLoop> loop_;
+    Setup setup_;
+    platform::WindowLoop loop_;
 };
 
 }  // namespace spades

@@ -19,7 +19,12 @@ public:
     Routine Arrival(float interval = 0) const {
         while (!*answer_) co_await WaitReal(interval);
     }
-    const T& operator*() const { return answer_->value(); }
+    // Throws std::bad_optional_access before the answer has come.
+    const T& operator*() const {
+        const std::optional<T>& answer = *answer_;
+        if (!answer) throw std::bad_optional_access();
+        return *answer;
+    }
     const T* operator->() const { return &**this; }
 
 private:

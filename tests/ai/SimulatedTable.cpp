@@ -179,7 +179,7 @@ Margin Compare(SimulatedTable& table, const Contestant& own, const Contestant& o
             // Every number of carried bags comes up equally often, so each bag costs what it does in the long run.
             lead += RoundPoints(sides[side], deal % kBagsPerPenalty, rules).thisRoundPoint * (side % 2 == 0 ? 1 : -1);
         }
-        return lead / (SideCount(mode) / 2);
+        return lead / (SideCount(mode) / 2.0);
     };
 
     double sum = 0;

@@ -84,8 +84,8 @@ protected:
                 });
                 try {
                     script(program);
-                } catch (const std::runtime_error&) {
-                    // It has died in the middle of a command.
+                } catch (const std::runtime_error& error) {
+                    SUCCEED() << "It has died in the middle of a command: " << error.what();
                 }
             }
             EXPECT_EQ(program.Wait(), run == 0 ? 0 : 128 + SIGKILL) << program.Errors();

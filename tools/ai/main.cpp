@@ -15,7 +15,7 @@ using namespace engine;
 
 int main() {
     // The log is the trace of every decision.
-    console::Listen([](const LogMessage& message) { std::cout << message.text << std::endl; });
+    console::Listen([](const LogMessage& message) { std::cout << message.text << '\n' << std::flush; });
     int status = EXIT_SUCCESS;
     try {
         const std::filesystem::path source = SPADES_SOURCE_DIR;

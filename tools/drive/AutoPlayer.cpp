@@ -35,7 +35,8 @@ bool Bid() {
 
 void AutoPlayer::Act() {
     if (std::exchange(state_, Driver::State()) != "finishGame" && state_ == "finishGame") ++roundsFinished_;
-    if ((untilNextMove_ -= Time::RealDelta()) > 0) return;
+    untilNextMove_ -= Time::RealDelta();
+    if (untilNextMove_ > 0) return;
     untilNextMove_ = kSecondsBetweenMoves;
     if (PlayCard() || Bid()) {
         triesToLeave_ = 0;
@@ -65,7 +66,9 @@ void AutoPlayer::LeaveScreen() {
     std::erase_if(buttons, [](const NodeInfo& button) {
         return button.path.starts_with("GameCanvas") || button.path.find("QuitGameModule") != std::string::npos;
     });
-    if (!buttons.empty()) Tap(*buttons[random_.Below(static_cast<int>(buttons.size()))].tap);
+    if (buttons.empty()) return;
+    // Whatever is listed as tappable has a point to tap.
+    if (const std::optional<Vec2>& tap = buttons[random_.Below(static_cast<int>(buttons.size()))].tap) Tap(*tap);
 }
 
 }  // namespace drive

@@ -11,7 +11,8 @@ void Serve(const spades::Options& options) {
     // A reader that has gone must not kill the run before it has saved.
     std::signal(SIGPIPE, SIG_IGN);
     for (std::string line; driver.IsRunning() && std::getline(std::cin, line);) {
-        std::cout << drive::Execute(driver, line).Write() << std::endl;
+        // Each answer at once, for the reader waits for it.
+        std::cout << drive::Execute(driver, line).Write() << '\n' << std::flush;
     }
 }
 

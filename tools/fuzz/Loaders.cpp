@@ -29,10 +29,12 @@ namespace fs = std::filesystem;
 void LoadSnapshots() {
     try {
         std::vector<CancelInit> stack;
-        FromJson(Json::Parse(files::Read(files::InDataFolder("PlayerMove.json")).value()).At("cancelList"), stack);
+        const std::optional<std::string> text = files::Read(files::InDataFolder("PlayerMove.json"));
+        FromJson(Json::Parse(text.value_or("")).At("cancelList"), stack);
         for (const CancelInit& snapshot : stack) snapshot.IsPossible();
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& refused) {
         // Refusing a file is in order.
+        Log("PlayerMove.json refused: {0}", refused.what());
     }
 }
 

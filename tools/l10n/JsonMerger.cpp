@@ -38,7 +38,9 @@ void BackUp(const fs::path& table, const std::string& content) {
 }
 
 JsonMerger::Result Merge(const fs::path& table, const fs::path& translation, const std::string& label) {
-    const std::string content = files::Read(table).value();
+    const std::optional<std::string> read = files::Read(table);
+    if (!read) throw FileError("cannot find " + table.string());
+    const std::string& content = *read;
     const TextTable original = ParseJsonToDictionary(content);
     if (original.empty()) {
         LogWarning(Trim(content).empty() ? "  跳过空文件: {0}" : "  跳过空JSON文件: {0}", label);

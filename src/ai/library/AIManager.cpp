@@ -52,7 +52,7 @@ int AIManager::BidSuggest(Player player) {
 
 void AIManager::Step(Player player, CardReceiver onComplete) {
     aiComplete_ = std::move(onComplete);
-    aiTree_->SetVariable(Constants::BehaviorTree::PlayerType, SharedPlayer(player));
+    aiTree_->SetVariable(Constants::BehaviorTree::kPlayerType, SharedPlayer(player));
     aiTree_->Tick();
 }
 

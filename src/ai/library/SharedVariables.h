@@ -11,9 +11,9 @@ using SharedSuits = engine::SharedVariable<std::vector<Suit>>;
 
 // The names of the tree variables.
 namespace Constants::BehaviorTree {
-inline constexpr std::string_view PlayerType = "PlayerType";
-inline constexpr std::string_view SpiedCards = "SpiedCards";
-inline constexpr std::string_view SpiedSuits = "SpiedSuits";
+inline constexpr std::string_view kPlayerType = "PlayerType";
+inline constexpr std::string_view kSpiedCards = "SpiedCards";
+inline constexpr std::string_view kSpiedSuits = "SpiedSuits";
 }  // namespace Constants::BehaviorTree
 
 }  // namespace Vantrel::Exp::AI

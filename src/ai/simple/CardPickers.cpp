@@ -1,6 +1,7 @@
 #include "ai/simple/CardPickers.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace spades {
 
@@ -16,14 +17,19 @@ CardSet CardsAbove(const TableView& table, CardSet cards, int value) {
 
 }  // namespace
 
+Card Certain(PickedCard picked) {
+    if (!picked) throw std::logic_error("no card to choose from");
+    return *picked;
+}
+
 Card GetMinCard(const TableView& table, CardSet cards, bool isFirstOne) {
     const CardSuit led = isFirstOne ? CardSuit::Spade : table.Led();
     const auto score = [&](Card card) { return CardStrength(card, led) + cards.Count(card.suit); };
-    return cards.LowestOfEachSuit().WithLeast(score).AnyAtRandom().value();
+    return Certain(cards.LowestOfEachSuit().WithLeast(score).AnyAtRandom());
 }
 
 Card GetMaxCard(const TableView& table, CardSet cards) {
-    return cards.WithMost(ValueIn(table)).First().value();
+    return Certain(cards.WithMost(ValueIn(table)).First());
 }
 
 PickedCard GetMinBiggerCard(const TableView& table, CardSet cards, int maxValue) {

@@ -7,6 +7,10 @@ namespace spades {
 
 using PickedCard = std::optional<Card>;
 
+// A card from a set that cannot be empty there, such as the legal cards. An empty one throws, and the seat then plays
+// any legal card.
+Card Certain(PickedCard picked);
+
 // The weakest card; among equals one of the shortest suit. For a lead (isFirstOne) all side suits count alike.
 Card GetMinCard(const TableView& table, CardSet cards, bool isFirstOne);
 Card GetMaxCard(const TableView& table, CardSet cards);

@@ -26,7 +26,8 @@ Card AssistStrategy_M1(const TableView& table) {
     if (const PickedCard lead = covers.WithMost(NumberOf).AnyAtRandom()) return *lead;
 
     const CardSet shared = partner.Where([legal](Card card) { return legal.Contains(card.suit); });
-    if (const PickedCard lowest = shared.WithLeast(NumberOf).AnyAtRandom()) return *legal.Of(lowest->suit).First();
+    if (const PickedCard lowest = shared.WithLeast(NumberOf).AnyAtRandom())
+        return Certain(legal.Of(lowest->suit).First());
     return TryGetTrickStrategy_MS1(table);
 }
 

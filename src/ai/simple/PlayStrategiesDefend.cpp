@@ -50,7 +50,7 @@ Card DuckUnderNilOpponents(const TableView& table, int seatsAhead) {
 
 Card DefendStrategy_MS1(const TableView& table) {
     const auto height = [](Card card) { return std::max(card.number, kLowCardLimit); };
-    return table.LegalCards().WithLeast(height).AnyAtRandom().value();
+    return Certain(table.LegalCards().WithLeast(height).AnyAtRandom());
 }
 
 Card DefendStrategy_MS2(const TableView& table) {

@@ -20,7 +20,7 @@ CardSet OfShortestSuits(CardSet candidates, CardSet hand) {
 
 // A single card, or else the second highest of a shortest suit.
 Card LeadShortSuit(CardSet cards) {
-    const Card highest = OfShortestSuits(cards.HighestOfEachSuit(), cards).AnyAtRandom().value();
+    const Card highest = Certain(OfShortestSuits(cards.HighestOfEachSuit(), cards).AnyAtRandom());
     return CardsUnder(cards, {highest}).Last().value_or(highest);
 }
 
@@ -31,7 +31,7 @@ bool IsTimeToLeadSpades(const TableView& table) {
 }
 
 Card TopSpade(const TableView& table) {
-    return table.CardsLeft().Of(CardSuit::Spade).Last().value();
+    return Certain(table.CardsLeft().Of(CardSuit::Spade).Last());
 }
 
 bool HasLongestSpades(const TableView& table) {
@@ -79,7 +79,7 @@ Card TryGetTrickStrategy_MS1(const TableView& table) {
 Card TryGetTrickStrategy_MS1_New(const TableView& table) {
     const CardSet cards = SideSuitsIfAny(table.LegalCards());
     const CardSet tops = (cards & table.TopCards()).Where([&](Card card) { return table.KnownVoids(card.suit) == 0; });
-    if (tops.size() == 1) return *tops.First();
+    if (const PickedCard only = tops.First(); only && tops.size() == 1) return *only;
 
     const auto heldElsewhere = [&](Card card) { return table.CardsLeft().Count(card.suit) - cards.Count(card.suit); };
     const PickedCard safest = tops.WithMost(heldElsewhere).First();
@@ -96,7 +96,7 @@ Card TryGetTrickStrategy_MS8_New(const TableView& table) {
         const Card top = TopSpade(table);
         if (table.Me().hand.Contains(top)) return top;
         const bool partnerHasTop = IsTeamMode(table.mode) && table.seats[table.Opposite()].hand.Contains(top);
-        if (HasLongestSpades(table) && !partnerHasTop) return *table.Me().hand.Of(CardSuit::Spade).First();
+        if (HasLongestSpades(table) && !partnerHasTop) return Certain(table.Me().hand.Of(CardSuit::Spade).First());
     }
     return TryGetTrickStrategy_MS1_New(table);
 }

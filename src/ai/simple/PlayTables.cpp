@@ -32,7 +32,9 @@ Contract ContractOf(const TableView& table, int seat) {
 int TopSpadeRun(const TableView& table) {
     CardSet spades = table.CardsLeft().Of(CardSuit::Spade);
     int run = 0;
-    for (; !spades.empty() && table.Me().hand.Contains(*spades.Last()); ++run) spades.Remove(*spades.Last());
+    for (std::optional<Card> top = spades.Last(); top && table.Me().hand.Contains(*top); top = spades.Last(), ++run) {
+        spades.Remove(*top);
+    }
     return run;
 }
 
@@ -187,7 +189,7 @@ Card PlayOrAnyLegal(const TableView& table, const std::function<Card(const Table
         return choose(table);
     } catch (const std::exception& error) {
         engine::LogError("Something Wrong : {0}", error.what());
-        return table.LegalCards().AnyAtRandom().value();
+        return Certain(table.LegalCards().AnyAtRandom());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "ai/adapters/LibraryHost.h"
 #include "ai/simple/BidEstimate.h"
+#include "ai/simple/CardPickers.h"
 #include "ai/simple/PlayTables.h"
 #include "core/cards/GameCardInfo.h"
 #include "core/cards/NewAICardSuitInfo.h"

@@ -47,7 +47,7 @@ void CardList::SetInitialCardList() {
 
 void CardList::CreateNewCardList() {
     Arrange(AILevelAndLuckyStrategy::IsDealLuckyCard() ? LuckyHandCard(DealSeed()) : ShuffledDeal(DealSeed()));
-    if (GuideManager::IsGuideEntrance()) Arrange(GuideCard);
+    if (GuideManager::IsGuideEntrance()) Arrange(kGuideCard);
 }
 
 void CardList::Arrange(const DealOrder& order) {

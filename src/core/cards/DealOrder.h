@@ -49,7 +49,7 @@ DealOrder ShuffledDeal(std::uint64_t seed);
 DealOrder LuckyHandCard(std::uint64_t seed);
 
 // The tutorial's deal.
-inline constexpr DealOrder GuideCard{
+inline constexpr DealOrder kGuideCard{
     0, 7, 11, 13, 15, 16, 18, 30, 40, 41, 45, 48, 50,  //
     2, 4, 8,  9,  17, 25, 28, 32, 35, 36, 37, 38, 46,  //
     5, 6, 12, 14, 19, 21, 24, 26, 27, 31, 33, 39, 47,  //

@@ -62,12 +62,28 @@ void TableIntroduction::Abandon() {
     if (table_) Finish(true);
 }
 
-Routine TableIntroduction::SoloGameAnimation_Normal() {
+// The normal look brings the heads in with sounds.
+Routine TableIntroduction::FlyHeadsToSeats(std::string_view heads) {
     SoundManager::PlaySound(SoundType::PanelShow);
     co_await Wait(1);
 
-    FlyToSeats("SoloAnimeHead{0}#", kHeadAtSeat);
+    FlyToSeats(heads, kHeadAtSeat);
     SoundManager::PlaySound(SoundType::PanelHeadMove);
+}
+
+// In a team game the team captions come up before the seats.
+Routine TableIntroduction::PopCaptionsThenSeats() {
+    co_await Wait(0.2f);
+
+    PopCaptions();
+    co_await Wait(0.3f);
+
+    FadeInSeats();
+    co_await Wait(0.5f);
+}
+
+Routine TableIntroduction::SoloGameAnimation_Normal() {
+    co_await FlyHeadsToSeats("SoloAnimeHead{0}#");
     co_await Wait(0.5f);
 
     FadeInSeats();
@@ -105,18 +121,8 @@ Routine TableIntroduction::SoloGameAnimation_NewTheme() {
 }
 
 Routine TableIntroduction::MultiGameAnimation_Normal() {
-    SoundManager::PlaySound(SoundType::PanelShow);
-    co_await Wait(1);
-
-    FlyToSeats("AnimeHead{0}#", kHeadAtSeat);
-    SoundManager::PlaySound(SoundType::PanelHeadMove);
-    co_await Wait(0.2f);
-
-    PopCaptions();
-    co_await Wait(0.3f);
-
-    FadeInSeats();
-    co_await Wait(0.5f);
+    co_await FlyHeadsToSeats("AnimeHead{0}#");
+    co_await PopCaptionsThenSeats();
 
     for (const TeamWidgets& team : kTeamWidgets) {
         HideUntilPopped(table_->FindWidget(team.score));
@@ -150,13 +156,7 @@ Routine TableIntroduction::MultiGameAnimation_NewTheme() {
     co_await Wait(1);
 
     FlyToSeats("AnimeHead{0}#", {55.5f, -61});
-    co_await Wait(0.2f);
-
-    PopCaptions();
-    co_await Wait(0.3f);
-
-    FadeInSeats();
-    co_await Wait(0.5f);
+    co_await PopCaptionsThenSeats();
 
     for (int index = 0; index < std::ssize(kTeamWidgets); ++index) {
         const TeamWidgets& team = kTeamWidgets[index];

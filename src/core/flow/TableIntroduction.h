@@ -37,6 +37,8 @@ private:
     Routine SoloGameAnimation_NewTheme();
     Routine MultiGameAnimation_Normal();
     Routine MultiGameAnimation_NewTheme();
+    Routine FlyHeadsToSeats(std::string_view heads);
+    Routine PopCaptionsThenSeats();
 
     void ShowPanels();
     void FlyToSeats(std::string_view name, Vec2 position, std::optional<Vec2> size = {});

@@ -52,6 +52,7 @@ GameModule& Table() {
 
 GameOutcome Judge(const SideTotals& totals) {
     std::vector<int> scores;
+    scores.reserve(SideCount(Mode()));
     for (int side = 0; side < SideCount(Mode()); ++side) scores.push_back(totals[side].points);
     return JudgeGame(scores, FinishGameManger::Rules());
 }

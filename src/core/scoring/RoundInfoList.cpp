@@ -42,18 +42,19 @@ void RoundInfoList::RoundInfoInit() {
 }
 
 void RoundInfoList::LoadRoundInfo() {
+    bool restored = false;
     try {
         const std::string text = files::Read(File()).value_or("");
         if (text.empty()) return;
         FromJson(Json::Parse(text), *this);
         // Records of the other kind of game are of no use either: the mode comes from the settings file.
-        if (Latest() && AllPossible(PCeachRoundInfos) && AllPossible(SeachRoundInfos)) {
-            RestoreTotals();
-            return;
-        }
+        restored = Latest() && AllPossible(PCeachRoundInfos) && AllPossible(SeachRoundInfos);
+        if (restored) RestoreTotals();
     } catch (const std::runtime_error&) {
         // Unreadable, which ends the stored game just as impossible records do.
+        restored = false;
     }
+    if (restored) return;
     files::SetAside(File());
     CardController::GetInstance().alreadyGiveCard = false;
     GameController::GetInstance().SetRoundEnd(true);

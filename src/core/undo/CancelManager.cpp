@@ -48,17 +48,21 @@ bool IsPossibleStack(const std::vector<CancelInit>& stack) {
 
 // Empty when the file is missing or of no use.
 std::vector<CancelInit> ReadStack() {
+    const auto setAside = [] {
+        files::SetAside(File());
+        return std::vector<CancelInit>();
+    };
     try {
         const std::string text = files::Read(File()).value_or("");
         if (text.empty()) return {};
         std::vector<CancelInit> stack;
         FromJson(Json::Parse(text).At(kListKey), stack);
         if (IsPossibleStack(stack)) return stack;
+        return setAside();
     } catch (const std::runtime_error&) {
         // Unreadable, and set aside just as an impossible one is.
+        return setAside();
     }
-    files::SetAside(File());
-    return {};
 }
 
 void LayOutTurn() {

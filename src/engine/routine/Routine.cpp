@@ -28,7 +28,7 @@ struct detail::RoutineState {
         executing = true;
         next.resume();
         executing = false;
-        if (routine->frame_.done()) {
+        if (routine && routine->frame_.done()) {
             ended = true;
             Guarded([this] { routine->await_resume(); });
         }

@@ -32,8 +32,8 @@ const std::string* Fields::Take(std::string_view name) const {
 }
 
 Vec3 Fields::ReadAngles(std::string_view name) const {
-    const auto angles = Value(name, std::vector<float>{0});
-    return angles.size() == 1 ? Vec3(0, 0, angles.front()) : Value(name, Vec3(0));
+    const std::string* text = Take(name);
+    return text ? AnglesFromField(*this, *text) : Vec3(0);
 }
 
 Component::Handler Fields::ReadHandler(std::string_view name) const {
@@ -102,6 +102,16 @@ void FromField(const Fields& fields, std::string_view text, Vec2& value) {
 
 void FromField(const Fields& fields, std::string_view text, Vec3& value) {
     ReadVector(fields, text, value);
+}
+
+Vec3 AnglesFromField(const Fields& fields, std::string_view text) {
+    Vec3 angles(0);
+    if (const std::vector<std::string> words = Words(text); words.size() == 1) {
+        FromField(fields, words.front(), angles.z);
+    } else {
+        FromField(fields, text, angles);
+    }
+    return angles;
 }
 
 void FromField(const Fields& fields, std::string_view text, Vec4& value) {

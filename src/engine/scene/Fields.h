@@ -79,6 +79,8 @@ void FromField(const Fields& fields, std::string_view text, float& value);
 // One number stands for all coordinates.
 void FromField(const Fields& fields, std::string_view text, Vec2& value);
 void FromField(const Fields& fields, std::string_view text, Vec3& value);
+// Degrees about z ("30"), or about x, y and z ("0 180 30").
+Vec3 AnglesFromField(const Fields& fields, std::string_view text);
 void FromField(const Fields& fields, std::string_view text, Vec4& value);
 void FromField(const Fields& fields, std::string_view text, Color& value);
 void FromField(const Fields& fields, std::string_view text, Ease& value);

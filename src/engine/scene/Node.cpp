@@ -69,6 +69,7 @@ std::unique_ptr<Node> Node::Detach() {
 
 std::vector<Handle<Node>> Node::Children() const {
     std::vector<Handle<Node>> children;
+    children.reserve(children_.size());
     for (const auto& child : children_) children.emplace_back(child.get());
     return children;
 }

@@ -134,7 +134,8 @@ Vec2 TextLayout::Measure(float width) {
 }
 
 void TextLayout::Arrange(const Rect& rect) {
-    if (rect_ == rect) return;
+    if (arranged_ && rect_ == rect) return;
+    arranged_ = true;
     rect_ = rect;
     scale_ = FittingScale();
     const Block block = BreakLines(rect.width, scale_);
@@ -172,7 +173,7 @@ TextLayout::Block TextLayout::BreakLines(float width, float scale, Breaking brea
 // The text shrinks before it lets a word be broken.
 float TextLayout::FittingScale() {
     constexpr float kPrecision = 0.25f / kShapingSize;
-    const auto fits = [&](float scale) { return Fits(BreakLines(rect_->width, scale, Breaking::BetweenWords), scale); };
+    const auto fits = [&](float scale) { return Fits(BreakLines(rect_.width, scale, Breaking::BetweenWords), scale); };
     float large = style_.size / kShapingSize;
     float small = style_.minSize / kShapingSize;
     if (small <= 0 || small >= large || fits(large)) return large;
@@ -185,16 +186,16 @@ float TextLayout::FittingScale() {
 
 bool TextLayout::Fits(const Block& block, float scale) const {
     const Vec2 needed = (block.size - Vec2(0, kLeading * kShapingSize)) * scale - kTolerance;
-    return (rect_->width <= 0 || needed.x <= rect_->width) && (rect_->height <= 0 || needed.y <= rect_->height);
+    return (rect_.width <= 0 || needed.x <= rect_.width) && (rect_.height <= 0 || needed.y <= rect_.height);
 }
 
 Vec2 TextLayout::LineOrigin(const Block& block, const Line& line) const {
     // The share of the spare room that lies to the left and above, in the order of the enumerations.
     const std::array left{0.5f, 0.f, 1.f, line.shaped->resolved_dir == PANGO_DIRECTION_RTL ? 1.f : 0.f};
     constexpr std::array kAbove{0.5f, 0.f, 1.f};
-    const Vec2 spare = rect_->Size() - Vec2(line.width, block.size.y) * scale_;
-    return {rect_->x + spare.x * left[static_cast<int>(style_.align)],
-            rect_->Max().y - spare.y * kAbove[static_cast<int>(style_.verticalAlign)] - line.baseline * scale_};
+    const Vec2 spare = rect_.Size() - Vec2(line.width, block.size.y) * scale_;
+    return {rect_.x + spare.x * left[static_cast<int>(style_.align)],
+            rect_.Max().y - spare.y * kAbove[static_cast<int>(style_.verticalAlign)] - line.baseline * scale_};
 }
 
 void TextLayout::PlaceLine(const Line& line, Vec2 origin) {
@@ -219,7 +220,7 @@ bool TextLayout::HasMissingGlyphs() const {
 }
 
 Rect TextLayout::CaretRect(int characterIndex) {
-    const Block block = BreakLines(rect_->width, scale_);
+    const Block block = BreakLines(rect_.width, scale_);
     const auto byte = static_cast<int>(FirstCharacters(text_.plain, std::max(characterIndex, 0)).size());
     int lineIndex = 0;
     int x = 0;
@@ -234,7 +235,7 @@ Rect TextLayout::CaretRect(int characterIndex) {
 }
 
 int TextLayout::CharacterAt(Vec2 point) {
-    const Block block = BreakLines(rect_->width, scale_);
+    const Block block = BreakLines(rect_.width, scale_);
     const Line& line = *std::find_if(block.lines.begin(), block.lines.end() - 1, [&](const Line& candidate) {
         return point.y >= LineOrigin(block, candidate).y - kDescent * candidate.fontSize * scale_;
     });

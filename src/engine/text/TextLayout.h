@@ -69,7 +69,8 @@ private:
     std::optional<float> measuredWidth_;
     Vec2 measured_{0};
 
-    std::optional<Rect> rect_;
+    Rect rect_;
+    bool arranged_ = false;
     float scale_ = 1;
     bool overflows_ = false;
     std::vector<PlacedGlyph> glyphs_;

@@ -89,6 +89,7 @@ float Decay(int swing, int count) {
 std::vector<Vec3> PunchOffsets(Vec3 punch, float seconds, int vibrato, float elasticity) {
     const int count = SwingCount(seconds, vibrato);
     std::vector<Vec3> offsets;
+    offsets.reserve(std::max(count - 1, 0));
     for (int i = 0; i < count - 1; ++i) offsets.push_back(punch * Decay(i, count) * (i % 2 == 0 ? 1 : -elasticity));
     return offsets;
 }

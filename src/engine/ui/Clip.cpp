@@ -31,7 +31,7 @@ Vec4 ClipTrack::ParseValue(const Fields& fields, const std::string& text) const 
         case Property::Position:
         case Property::Size:
         case Property::Scale: return {as(Vec2()), 1, 0};
-        case Property::Rotation: return Words(text).size() == 1 ? Vec4(0, 0, as(0.f), 0) : Vec4(as(Vec3()), 0);
+        case Property::Rotation: return {AnglesFromField(fields, text), 0};
         case Property::Color: {
             const Color color = as(kWhite);
             return {color.r, color.g, color.b, color.a};

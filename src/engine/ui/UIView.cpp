@@ -130,7 +130,7 @@ void UIView::Begin(Visibility animation) {
     const auto& steps = animation == Visibility::Showing ? showSteps_ : hideSteps_;
     for (const Channel channel : {kMove, kScale, kRotate, kFade}) {
         if (std::ranges::find(steps, channel, &Step::channel) == steps.end()) Release(channel);
-        if (holds_[channel]) holds_[channel]->resumeFrom = holds_[channel]->relative;
+        if (std::optional<Hold>& hold = holds_[channel]) hold->resumeFrom = hold->relative;
     }
     visibility_ = animation;
     time_ = 0;

@@ -24,18 +24,24 @@ bool AssetManager::HasAsset(const std::string& assetName) {
     return Paths().contains(assetName);
 }
 
-void AssetManager::LoadAssetPathDictionary() {
+namespace {
+
+std::map<std::string, std::string> ReadAssetPaths() {
     const AssetPathConfig config = JsonParseManager::GetInstance().ParseAssetPath();
-    auto& paths = assetPathDictionary_.emplace();
+    std::map<std::string, std::string> paths;
     for (const auto& [name, path] : config.AssetPathConfiguration) {
         if (!paths.emplace(name, path).second) {
             throw std::invalid_argument(Format("the asset path table has '{0}' twice", name));
         }
     }
+    return paths;
 }
 
+}  // namespace
+
+// A table with a name twice stays unread, so every look-up fails alike.
 const std::map<std::string, std::string>& AssetManager::Paths() {
-    if (!assetPathDictionary_) LoadAssetPathDictionary();
+    if (!assetPathDictionary_) assetPathDictionary_ = ReadAssetPaths();
     return *assetPathDictionary_;
 }
 

@@ -31,7 +31,6 @@ public:
 
     static Prefab GetAssetByPath(std::string assetPath) { return Prefab(std::move(assetPath)); }
     bool HasAsset(const std::string& assetName);
-    void LoadAssetPathDictionary();
 
 private:
     const std::map<std::string, std::string>& Paths();

@@ -72,6 +72,7 @@ void SpriteDataTable::ReadData(const std::string& dataDir) {
 
 std::vector<std::string> SpriteDataTable::Names() const {
     std::vector<std::string> names;
+    names.reserve(nameSpriteDir_.size());
     for (const auto& [name, entry] : nameSpriteDir_) names.push_back(name);
     return names;
 }

@@ -31,6 +31,7 @@ void AndroidVibration::Vibrate(const std::vector<int>& pattern, int amplitude, i
 void AndroidVibration::Vibrate(const std::vector<int>& pattern, const std::vector<int>& amplitudes, int repeat) {
     if (!GameHooks::Get().isVibrationOn() || pattern.empty() || pattern.size() != amplitudes.size()) return;
     std::vector<Vibrator::Step> steps;
+    steps.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) steps.push_back({pattern[i], amplitudes[i]});
     TheVibrator().Play(std::move(steps), repeat);
 }

@@ -28,8 +28,8 @@ float UnitsPerPixel() {
 REGISTER_COMPONENT(SafeAreaManager);
 
 const SafeAreaManager::Insets& SafeAreaManager::GetAreaOffset() {
-    if (!offsetInfos_) SetSafeArea();
-    return *offsetInfos_;
+    if (!measured_) SetSafeArea();
+    return offsetInfos_;
 }
 
 Vec2 SafeAreaManager::GetBannerPos() {
@@ -47,6 +47,7 @@ void SafeAreaManager::SetAndroidSafeArea(float scale) {
         Screen::Height(), safe.x, safe.y, safe.width, safe.height);
     const Vec2 beyond = Vec2(Screen::Width(), Screen::Height()) - safe.Max();
     offsetInfos_ = {beyond.y * scale, safe.y * scale, safe.x * scale, beyond.x * scale};
+    measured_ = true;
 }
 
 void SafeAreaManager::SetIOSSafeArea(float /*scale*/) {
@@ -57,7 +58,9 @@ bool SafeAreaManager::GetHWSafeInfo(float scale) {
     const std::optional<int> notch = TheDevice().NotchHeight();
     if (!notch || !IsVersionLess9()) return false;
     const Side side = TheDevice().GetOrientation() == Orientation::PortraitUpsideDown ? kBottom : kTop;
-    offsetInfos_.emplace()[side] = (*notch + kNotchMargin) * scale;
+    offsetInfos_ = {};
+    offsetInfos_[side] = (*notch + kNotchMargin) * scale;
+    measured_ = true;
     return true;
 }
 

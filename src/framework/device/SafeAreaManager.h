@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "engine/core/Event.h"
 #include "framework/SingletonMono.h"
@@ -36,7 +35,9 @@ private:
     void Init() override { SetSafeArea(); }
     void OnUpdate() override;
 
-    std::optional<Insets> offsetInfos_;
+    Insets offsetInfos_{};
+    // Whether offsetInfos_ has been measured.
+    bool measured_ = false;
     platform::Orientation cur_ = platform::Orientation::Unknown;
 };
 

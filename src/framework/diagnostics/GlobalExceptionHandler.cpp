@@ -27,7 +27,8 @@ struct LastWords {
         } catch (const std::exception& e) {
             if (self.handler) self.handler->HandleException(e, "UnhandledException", thrownAt.Text());
         } catch (...) {
-            // It has no message to record.
+            const std::runtime_error unknown("not a std::exception");
+            if (self.handler) self.handler->HandleException(unknown, "UnhandledException");
         }
         self.previous();
         std::abort();

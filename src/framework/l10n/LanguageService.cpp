@@ -87,7 +87,7 @@ void LanguageService::ReadJsonFiles() {
 
     const std::string folder = "Localization/" + Folder();
     for (const std::string& name : resources::List(folder, ".json")) {
-        if (!name.ends_with(kBackupSuffix)) ReadTextAsset(name, RequireText(folder + "/" + name));
+        if (!name.ends_with(kBackupSuffix)) ReadTextAsset(name, RequireText(Format("{0}/{1}", folder, name)));
     }
     if (files_.empty()) LogError("Localization Files Not Found : {0}", Folder());
 }

@@ -90,7 +90,10 @@ void DelayManager::Run(Item& item, float deltaTime) {
         // A copy, because the callback may stop its own item, which may then go to another caller.
         if (const Callback callBack = item.callBack) Guarded(callBack);
         if (item.serial != serial) return;
-        if (item.options.loop != 0 && --item.options.loop == 0) item = {};
+        if (item.options.loop != 0) {
+            --item.options.loop;
+            if (item.options.loop == 0) item = {};
+        }
     }
     item.timer += deltaTime;
 }

@@ -53,6 +53,7 @@ Handle<UIWidget> UIModuleBase::RequireWidget(std::string_view name) const {
 
 std::vector<Handle<UIWidget>> UIModuleBase::FindWidgets(std::string_view format, int count) const {
     std::vector<Handle<UIWidget>> widgets;
+    widgets.reserve(count);
     for (int i = 0; i < count; ++i) widgets.push_back(FindWidget(format, i));
     return widgets;
 }

@@ -28,6 +28,7 @@ bool UIViewController::TryHideShowView() {
 
 std::vector<std::string> UIViewController::StackedNames() const {
     std::vector<std::string> names;
+    names.reserve(currentPresendingViewStack_.size());
     for (const Handle<UIModuleBase>& view : currentPresendingViewStack_) names.push_back(view->GetNode().Name());
     return names;
 }

@@ -31,8 +31,10 @@ void AppendToEventsFile(const std::string& line) {
     const std::filesystem::path file = files::InDataFolder("events.jsonl");
     files::Append(file, line);
     if (std::filesystem::file_size(file) <= LocalService::kEventsFileCap) return;
-    const std::string all = files::Read(file).value();
-    files::ReplaceAlone(file, all.substr(all.find('\n', all.size() - LocalService::kEventsFileCap / 2) + 1));
+    // Gone meanwhile, it has nothing to trim.
+    if (const std::optional<std::string> all = files::Read(file)) {
+        files::ReplaceAlone(file, all->substr(all->find('\n', all->size() - LocalService::kEventsFileCap / 2) + 1));
+    }
 }
 
 }  // namespace

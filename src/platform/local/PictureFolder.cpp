@@ -41,6 +41,7 @@ std::vector<fs::path> NewestPictures(const fs::path& folder) {
     std::ranges::sort(found, std::greater());
     found.resize(std::min(found.size(), kMaxThumbnails));
     std::vector<fs::path> newest;
+    newest.reserve(found.size());
     for (auto& [time, file] : found) newest.push_back(std::move(file));
     return newest;
 }

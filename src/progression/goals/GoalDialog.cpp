@@ -147,6 +147,7 @@ void GoalDialog::InitAchievementItem() {
 
 void GoalDialog::SortAchievementItem() {
     std::vector<const AchievementBean*> beans;
+    beans.reserve(achievementDic_.size());
     for (const auto& [bean, row] : achievementDic_) beans.push_back(bean);
     std::ranges::sort(beans, AchievementCompare());
     for (const AchievementBean* bean : beans) achievementDic_.at(bean)->GetNode().SetAsFirstSibling();

@@ -5,7 +5,6 @@
 #include "core/rules/GameConstThisGame.h"
 #include "core/rules/ModeKey.h"
 #include "engine/scene/Fields.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -19,6 +18,7 @@
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
 #include "progression/profile/StatisticsRows.h"
+#include "screens/menus/MaskedPanel.h"
 #include "screens/table/GameModule.h"
 #include "services/attribution/AdjustLogManger.h"
 #include "services/experiments/BannerStrategy.h"
@@ -30,7 +30,6 @@ REGISTER_COMPONENT(RankModule);
 namespace {
 
 constexpr int kShownNameLength = 7;
-constexpr float kMaskFadeTime = 0.4f;
 constexpr std::array<float, kRankTiers.size()> kTierMarkX{518, 518, 270, 0, -270, -520};
 
 struct ModeTab {
@@ -77,7 +76,7 @@ void RankModule::OnEnable() {
     signInMask_->SetActive(false);
     headView_->GetNode().SetActive(false);
     rankInfoView_->GetNode().SetActive(false);
-    bgMaskImage_->SetColor(defaultColor);
+    bgMaskImage_->SetColor(MaskedPanel::kMaskColor);
     FindWidget("RankName#")->Text().Set(PlayerRank::GetRankName());
     myCg_->SetBlocksRaycasts(true);
 }
@@ -118,7 +117,7 @@ void RankModule::CloseThisView() {
 
 void RankModule::CloseModuleViewAnime() {
     UIModuleBase::CloseModuleViewAnime();
-    tween::Fade(bgMaskImage_, 0, kMaskFadeTime).OnEnd([this] { GetNode().SetActive(false); });
+    MaskedPanel::FadeMask(*this, bgMaskImage_);
 }
 
 void RankModule::CoverProfile() {

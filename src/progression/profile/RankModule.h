@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/rules/GameTypes.h"
-#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 #include "framework/ui/UIModuleBase.h"
 
@@ -18,8 +17,6 @@ class HeadIconItem;
 // Handlers: ClickEmpty, OnChangeClick, OnInputFileSelected, OnEndEdit, OpenRankInfoView, OpenHeadView.
 class RankModule : public UIModuleBase {
 public:
-    static constexpr Color defaultColor{0, 0, 0, 112 / 255.f};
-
     void CloseThisView() override;
     void CloseModuleViewAnime() override;
 

@@ -4,13 +4,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIView.h"
+#include "framework/ui/UIManager.h"
 
 namespace spades {
-namespace {
-
-constexpr Color kDefaultColor{0, 0, 0, 112 / 255.f};
-
-}  // namespace
 
 void MaskedPanel::Load(const Fields& fields) {
     UIModuleBase::Load(fields);
@@ -21,15 +17,23 @@ void MaskedPanel::OpenModuleView() {
     // Ending the fade of the last close switches the screen off.
     maskFade_.Kill();
     GetNode().SetActive(true);
-    bgMaskImage_->SetColor(kDefaultColor);
+    bgMaskImage_->SetColor(kMaskColor);
     myUIView->GetNode().SetActive(true);
     UIModuleBase::OpenModuleView();
 }
 
 // OnEnd, because a new deal kills every tween, and the mask would go on blocking the table.
 void MaskedPanel::CloseModuleViewAnime() {
-    maskFade_ = tween::Fade(bgMaskImage_, 0, 0.4f).OnEnd([this] { GetNode().SetActive(false); });
+    maskFade_ = FadeMask(*this, bgMaskImage_);
     UIModuleBase::CloseModuleViewAnime();
+}
+
+Tween MaskedPanel::FadeMask(UIModuleBase& screen, Handle<Image> mask) {
+    return tween::Fade(mask, 0, 0.4f).OnEnd([&screen] { screen.GetNode().SetActive(false); });
+}
+
+void MaskedPanel::Open(const char* screen) {
+    UIManager::GetInstance().LoadModule(screen, CanvasType::UICanvas);
 }
 
 }  // namespace spades

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/tween/Tween.h"
 #include "framework/ui/UIModuleBase.h"
 
@@ -9,12 +10,19 @@ namespace spades {
 // Fields: bgMaskImage.
 class MaskedPanel : public UIModuleBase {
 public:
+    static constexpr Color kMaskColor{0, 0, 0, 112 / 255.f};
+
     using UIModuleBase::OpenModuleView;
     void OpenModuleView() override;
     void CloseModuleViewAnime() override;
 
+    // Fades a screen's mask out, and then switches the screen off.
+    static Tween FadeMask(UIModuleBase& screen, Handle<Image> mask);
+
 protected:
     void Load(const Fields& fields) override;
+    // In front of this panel.
+    static void Open(const char* screen);
 
 private:
     Handle<Image> bgMaskImage_;

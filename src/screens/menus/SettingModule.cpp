@@ -13,7 +13,6 @@
 #include "framework/device/SafeAreaManager.h"
 #include "framework/l10n/LanguageService.h"
 #include "framework/sound/SoundManager.h"
-#include "framework/ui/UIManager.h"
 #include "progression/cosmetics/CollectCardFaceManager.h"
 #include "progression/profile/HeadInfoManger.h"
 #include "screens/menus/GameSettings.h"
@@ -139,10 +138,6 @@ void SettingModule::CloseModuleViewAnime() {
 void SettingModule::Apply(int row) {
     kSwitches[row].set(sliders_[row]->WholeValue() == kSwitches[row].onValue);
     ShowSwitchTexts();
-}
-
-void SettingModule::Open(const char* screen) {
-    UIManager::GetInstance().LoadModule(screen, CanvasType::UICanvas);
 }
 
 void SettingModule::OnPrivacyPolicyClick() {

@@ -43,7 +43,6 @@ private:
     void OnRuleClick() { Open("BasicRulesModule"); }
     void OnTerminologyClick() { Open("TerminologyModule"); }
     void OnIntroBtnClick() { Open("RuleIntroductionModule"); }
-    static void Open(const char* screen);
     void OnPrivacyPolicyClick();
     void OnSendEmailClick();
 

@@ -11,7 +11,6 @@
 #include "framework/device/CanvasSize.h"
 #include "framework/l10n/LanguageService.h"
 #include "framework/sound/SoundManager.h"
-#include "framework/ui/UIManager.h"
 #include "progression/profile/HeadInfoManger.h"
 #include "screens/menus/GameSettings.h"
 #include "screens/table/GameModule.h"
@@ -161,10 +160,6 @@ void SettingModule_NewTheme::OnClickInfoBtn() {
 void SettingModule_NewTheme::OnChangeThemeClick(int btnIndex) {
     ChangeThemModule_NewTheme::changeIndex() = btnIndex;
     Open("ChangeThemModule");
-}
-
-void SettingModule_NewTheme::Open(const char* screen) {
-    UIManager::GetInstance().LoadModule(screen, CanvasType::UICanvas);
 }
 
 void SettingModule_NewTheme::OnPrivacyPolicyClick() {

@@ -45,7 +45,6 @@ private:
     void OnTerminologyClick() { Open("TerminologyModule"); }
     void OnRuleClick() { Open("BasicRulesModule"); }
     void OnIntroBtnClick() { Open("RuleIntroductionModule"); }
-    static void Open(const char* screen);
     void OnPrivacyPolicyClick();
     void OnSendEmailClick();
 

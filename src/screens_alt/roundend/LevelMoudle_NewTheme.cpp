@@ -43,8 +43,9 @@ bool LevelMoudle_NewTheme::GetTrickContainA() {
 }
 
 void LevelMoudle_NewTheme::StoreAward() {
-    if (!streakToStore_) return;
-    GameData::SetInt(kStreakKey, *std::exchange(streakToStore_, std::nullopt));
+    const std::optional<int> streak = std::exchange(streakToStore_, std::nullopt);
+    if (!streak) return;
+    GameData::SetInt(kStreakKey, *streak);
     GameData::SetBool(GameData::HasATrick_Key, false);
 }
 

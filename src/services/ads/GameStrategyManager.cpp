@@ -1,8 +1,8 @@
 #include "services/ads/GameStrategyManager.h"
 
-#include "engine/core/Resources.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonRecord.h"
+#include "framework/assets/RequireText.h"
 #include "framework/net/BehaviorUtil.h"
 #include "platform/Platform.h"
 #include "services/ads/ADClient.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kSizeCap = std::size_t{64} << 10;
 
 std::string FallbackText() {
-    return resources::LoadText("Data/local_spades_config").value();
+    return RequireText("Data/local_spades_config");
 }
 
 bool IsStrategyFile(std::string_view text) {

@@ -136,8 +136,8 @@ Routine RateDialog::Review() {
     co_await request.Arrival();
     if (!request->error.empty()) {
         Log("requestFlowOperation: {0}!!!!!!!!!!!", request->error);
-    } else if (request->reviewInfo) {
-        store.LaunchReviewFlow(*request->reviewInfo, launch);
+    } else if (const auto& info = request->reviewInfo) {
+        store.LaunchReviewFlow(*info, launch);
         co_await launch.Arrival();
         reviewed = launch->error.empty();
         if (!reviewed) LogError("launchFlowOperation: {0}!!!!!!!!!", launch->error);

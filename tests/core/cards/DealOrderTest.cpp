@@ -25,7 +25,7 @@ TEST(DealOrderTest, TheTwoDecks) {
     }
     EXPECT_EQ(GameController::CardIndicesOf(CardSuit::Spade, GameRule::newYorkCity).size(), 16u);
     EXPECT_EQ(GameController::CardIndicesOf(CardSuit::Diamond, GameRule::Normal).front(), 39);
-    EXPECT_TRUE(IsWholeDeck(GuideCard));
+    EXPECT_TRUE(IsWholeDeck(kGuideCard));
 }
 
 TEST(DealOrderTest, AnItemListShufflesACopyAndKeepsItsOwn) {

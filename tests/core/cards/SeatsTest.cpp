@@ -26,7 +26,7 @@ std::string Groups(const CardsBySuit& suits) {
 
 TEST_F(SeatsTest, EachSeatGetsItsQuarterOfTheDealSortedForEitherHand) {
     CardList& list = CardList::Get();
-    for (int i = 0; i < kDeckSize; ++i) list.newCardList[i] = list.InitialCardList[GuideCard[kDeckSize - 1 - i]];
+    for (int i = 0; i < kDeckSize; ++i) list.newCardList[i] = list.InitialCardList[kGuideCard[kDeckSize - 1 - i]];
     CardController& cards = CardController::GetInstance();
     cards.GiveCardsEachPlayer();
 

@@ -74,6 +74,7 @@ TEST_F(CoreTest, MarkupRepeatsIncludesAndCalculates) {
         <Include src="Box"/></Root>)",
                                            "text");
     std::vector<std::string> seen;
+    seen.reserve(root.children.size());
     for (const MarkupElement& child : root.children) {
         seen.push_back(child.Require("v") + (child.children.empty() ? "" : '/' + child.children[0].Require("v")));
     }

@@ -43,7 +43,7 @@ TEST_F(TextTest, EveryScriptSitsInTheMiddleOfALineAndWrapsWithinTheWidth) {
         EXPECT_FALSE(line->Overflows());
         EXPECT_NEAR(line->GetMesh().Bounds().Center().y, 0, 7);
 
-        const Handle<Text> block = Make(sample + sample + sample + sample + sample + sample, "200 0", "wrap='true'");
+        const Handle<Text> block = Make(Join(std::vector(6, sample), ""), "200 0", "wrap='true'");
         EXPECT_FALSE(block->Overflows());
         EXPECT_LE(block->GetMesh().Bounds().width, 206);
         EXPECT_GE(block->PreferredSize().y, 96);

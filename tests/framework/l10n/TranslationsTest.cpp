@@ -20,7 +20,7 @@ Texts TextsOf(const std::string& language) {
     Texts texts;
     const std::string folder = "Localization/" + language;
     for (const std::string& table : resources::List(folder, ".json")) {
-        const Json json = Json::Parse(resources::LoadText(folder + '/' + table).value());
+        const Json json = Json::Parse(resources::LoadText(Format("{0}/{1}", folder, table)).value());
         for (const auto& [key, text] : json.Members()) {
             EXPECT_TRUE(texts.emplace(key, text.AsText()).second) << language << " has '" << key << "' twice";
         }

@@ -10,8 +10,8 @@ namespace Vantrel::Exp::AI {
 
 namespace {
 
-using Constants::BehaviorTree::SpiedCards;
-using Constants::BehaviorTree::SpiedSuits;
+using Constants::BehaviorTree::kSpiedCards;
+using Constants::BehaviorTree::kSpiedSuits;
 
 class Spy : public BaseAction {
 protected:
@@ -38,7 +38,7 @@ class OtherPlayerFirstClassCard : public Spy {
         cards.SelectFirstClass(withOnBoard_);
         CardPtrs slots;
         for (const Suit suit : kSuits) slots.push_back(cards.GetMax(suit));
-        Owner().SetVariable(SpiedCards, SharedCards(slots));
+        Owner().SetVariable(kSpiedCards, SharedCards(slots));
         if (cards.GetAvailableNums() > 0) return true;
         cards.Reset();
         return false;
@@ -52,7 +52,7 @@ class SpyBlankSuit : public Spy {
     bool Look(PlayerCards& cards) override {
         std::vector<Suit> blank;
         std::ranges::copy_if(kSuits, std::back_inserter(blank), [&](Suit suit) { return cards.Held(suit).empty(); });
-        Owner().SetVariable(SpiedSuits, SharedSuits(blank));
+        Owner().SetVariable(kSpiedSuits, SharedSuits(blank));
         return true;
     }
 };
@@ -64,7 +64,7 @@ class SpyLegalCard : public Spy {
     bool Look(PlayerCards& cards) override {
         BehaviorCommon::SelectLegalSuit(cards, Other(spyType));
         kSelect(cards);
-        Owner().SetVariable(SpiedCards, SharedCards(cards.AvailableCards()));
+        Owner().SetVariable(kSpiedCards, SharedCards(cards.AvailableCards()));
         return cards.GetAvailableNums() > 0;
     }
 };
@@ -87,7 +87,7 @@ class SpiedDecorator : public BaseDecorator {
 };
 
 // Suits without a spied card stay as they are.
-class BiggerThanSpied : public SpiedDecorator<CardPtrs, SpiedCards> {
+class BiggerThanSpied : public SpiedDecorator<CardPtrs, kSpiedCards> {
     void Load(TaskParameters& p) override { p.Read("biggerNum", biggerNum_); }
     void Narrow(const CardPtrs& spied) override {
         for (const CardPtr& card : spied) {
@@ -100,7 +100,7 @@ class BiggerThanSpied : public SpiedDecorator<CardPtrs, SpiedCards> {
 REGISTER_TASK(BiggerThanSpied);
 
 // An empty slot switches its suit off.
-class LessThanSpied : public SpiedDecorator<CardPtrs, SpiedCards> {
+class LessThanSpied : public SpiedDecorator<CardPtrs, kSpiedCards> {
     void Load(TaskParameters& p) override { p.Read("smallNum", smallNum_); }
     void Narrow(const CardPtrs& spied) override {
         for (std::size_t slot = 0; slot < spied.size(); ++slot) {
@@ -116,7 +116,7 @@ class LessThanSpied : public SpiedDecorator<CardPtrs, SpiedCards> {
 };
 REGISTER_TASK(LessThanSpied);
 
-class UseSpiedSuit : public SpiedDecorator<std::vector<Suit>, SpiedSuits> {
+class UseSpiedSuit : public SpiedDecorator<std::vector<Suit>, kSpiedSuits> {
     void Narrow(const std::vector<Suit>& spied) override {
         BySuit<bool> kept{};
         for (const Suit suit : spied) kept[suit] = true;
