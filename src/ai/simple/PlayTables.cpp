@@ -1,5 +1,6 @@
 #include "ai/simple/PlayTables.h"
 
+#include "ai/simple/CardPickers.h"
 #include "engine/core/Log.h"
 
 namespace spades {
