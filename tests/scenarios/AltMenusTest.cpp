@@ -28,6 +28,7 @@ protected:
 
     void DismissNotice() {
         AwaitShown("RuleAttentionModule_NewTheme");
+        EXPECT_FALSE(IsTappable("SettingModule_NewTheme/CloseBtn#"));
         Back();
         AwaitGone("RuleAttentionModule_NewTheme");
     }
