@@ -20,10 +20,14 @@ void RasterWorkers::Request(std::shared_ptr<const SpriteSource> source, PixelSiz
 
 void RasterWorkers::Collect() {
     const std::scoped_lock lock(mutex_);
-    jobs_.remove_if([](const Job& job) {
-        if (job.state == Job::State::Done) job.source->Keep(job.result);
-        return job.state == Job::State::Done;
-    });
+    for (auto job = jobs_.begin(); job != jobs_.end();) {
+        if (job->state != Job::State::Done) {
+            ++job;
+            continue;
+        }
+        job->source->Keep(std::move(job->result));
+        job = jobs_.erase(job);
+    }
 }
 
 void RasterWorkers::AwaitAll() {
@@ -39,7 +43,7 @@ void RasterWorkers::Work(const std::stop_token& stop) {
         Job& job = *next();
         job.state = Job::State::Running;
         lock.unlock();
-        job.result = job.source->Rasterise(job.size);
+        job.result = FramedBitmap(job.source->Rasterise(job.size));
         lock.lock();
         job.state = Job::State::Done;
         changed_.notify_all();
