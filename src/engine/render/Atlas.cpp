@@ -9,14 +9,12 @@ constexpr int kShelfStep = 16;
 
 }  // namespace
 
-Region Atlas::Add(const Bitmap& bitmap) {
-    // The padding keeps the filter from reaching into a neighbour.
-    Bitmap padded = bitmap.Padded();
+Region Atlas::Add(FramedBitmap bitmap) {
     Region region;
-    const PixelSize at = Reserve(padded.size, region);
+    const PixelSize at = Reserve(bitmap.framed.size, region);
     region.uvTopLeft = Vec2(at + 1) / Vec2(region.texture->size);
-    region.uvSize = Vec2(bitmap.size) / Vec2(region.texture->size);
-    region.texture->patches.push_back({at, std::move(padded)});
+    region.uvSize = Vec2(bitmap.Size()) / Vec2(region.texture->size);
+    region.texture->patches.push_back({at, std::move(bitmap.framed)});
     return region;
 }
 

@@ -21,6 +21,17 @@ struct Texture : std::enable_shared_from_this<Texture> {
     std::vector<Patch> patches;
 };
 
+// A bitmap with its outermost pixels repeated once all round, which keeps the filter from reaching into a neighbour.
+// Framing copies every pixel, so the raster workers do it rather than the frame that takes the bitmap in.
+struct FramedBitmap {
+    FramedBitmap() = default;
+    explicit FramedBitmap(const Bitmap& bitmap) : framed(bitmap.Padded()) {}
+
+    PixelSize Size() const { return framed.size - 2; }
+
+    Bitmap framed;
+};
+
 // A bitmap's place in a texture, which is its own for as long as a copy of this lives.
 struct Region {
     std::shared_ptr<Texture> texture;
@@ -35,7 +46,7 @@ class Atlas {
 public:
     static constexpr int kPageSize = 1024;
 
-    Region Add(const Bitmap& bitmap);
+    Region Add(FramedBitmap bitmap);
 
 private:
     struct Shelf {

@@ -12,9 +12,10 @@ std::span<const std::shared_ptr<Raster>> RasterCache::Find(Subject subject) cons
     return found->second;
 }
 
-std::shared_ptr<Raster> RasterCache::Add(Subject subject, const Bitmap& bitmap) {
+std::shared_ptr<Raster> RasterCache::Add(Subject subject, FramedBitmap bitmap) {
     ++made_;
-    return rasters_[subject].emplace_back(std::make_shared<Raster>(Raster{atlas_.Add(bitmap), bitmap.size}));
+    const PixelSize size = bitmap.Size();
+    return rasters_[subject].emplace_back(std::make_shared<Raster>(Raster{atlas_.Add(std::move(bitmap)), size}));
 }
 
 std::shared_ptr<Raster> RasterCache::Plain() {

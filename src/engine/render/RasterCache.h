@@ -29,7 +29,8 @@ public:
     Subject NewSubject() { return ++lastSubject_; }
     // The sizes at hand.
     std::span<const std::shared_ptr<Raster>> Find(Subject subject) const;
-    std::shared_ptr<Raster> Add(Subject subject, const Bitmap& bitmap);
+    std::shared_ptr<Raster> Add(Subject subject, FramedBitmap bitmap);
+    std::shared_ptr<Raster> Add(Subject subject, const Bitmap& bitmap) { return Add(subject, FramedBitmap(bitmap)); }
     // One white pixel.
     std::shared_ptr<Raster> Plain();
 

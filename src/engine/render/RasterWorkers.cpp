@@ -1,10 +1,27 @@
 #include "engine/render/RasterWorkers.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 
 #include "engine/render/SpriteSource.h"
 
 namespace engine {
+
+namespace {
+
+// A thread that wakes from waiting is often put on the core of the thread that woke it, and the scheduler would let it
+// take that core at once: the frame that asked for a sprite would then wait for the rasterising. Batch threads take
+// their share of the processor without displacing others as they wake.
+void YieldToTheFrame() {
+#ifdef SCHED_BATCH
+    const sched_param parameters{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &parameters);
+#endif
+}
+
+}  // namespace
 
 RasterWorkers::RasterWorkers() {
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U);
@@ -20,10 +37,14 @@ void RasterWorkers::Request(std::shared_ptr<const SpriteSource> source, PixelSiz
 
 void RasterWorkers::Collect() {
     const std::scoped_lock lock(mutex_);
-    jobs_.remove_if([](const Job& job) {
-        if (job.state == Job::State::Done) job.source->Keep(job.result);
-        return job.state == Job::State::Done;
-    });
+    for (auto job = jobs_.begin(); job != jobs_.end();) {
+        if (job->state != Job::State::Done) {
+            ++job;
+            continue;
+        }
+        job->source->Keep(std::move(job->result));
+        job = jobs_.erase(job);
+    }
 }
 
 void RasterWorkers::AwaitAll() {
@@ -33,13 +54,14 @@ void RasterWorkers::AwaitAll() {
 }
 
 void RasterWorkers::Work(const std::stop_token& stop) {
+    YieldToTheFrame();
     std::unique_lock lock(mutex_);
     const auto next = [this] { return std::ranges::find(jobs_, Job::State::Waiting, &Job::state); };
     while (changed_.wait(lock, stop, [&] { return next() != jobs_.end(); }) && !stop.stop_requested()) {
         Job& job = *next();
         job.state = Job::State::Running;
         lock.unlock();
-        job.result = job.source->Rasterise(job.size);
+        job.result = FramedBitmap(job.source->Rasterise(job.size));
         lock.lock();
         job.state = Job::State::Done;
         changed_.notify_all();

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/Atlas.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ private:
         std::shared_ptr<const SpriteSource> source;
         PixelSize size;
         State state = State::Waiting;
-        Bitmap result;
+        FramedBitmap result;
     };
 
     void Work(const std::stop_token& stop);

@@ -43,7 +43,7 @@ std::shared_ptr<Raster> SpriteSource::FindSharp(Vec2 pixels) const {
 
 std::shared_ptr<Raster> SpriteSource::SharpRaster(Vec2 pixels) const {
     auto raster = FindSharp(pixels);
-    return raster ? raster : Keep(Rasterise(IdealSize(pixels)));
+    return raster ? raster : Keep(FramedBitmap(Rasterise(IdealSize(pixels))));
 }
 
 std::shared_ptr<Raster> SpriteSource::SharpRasterSoon(Vec2 pixels) const {
@@ -57,8 +57,8 @@ std::shared_ptr<Raster> SpriteSource::AnyRaster(Vec2 pixels) const {
     return Nearest(IdealSize(pixels), 0, std::numeric_limits<float>::max());
 }
 
-std::shared_ptr<Raster> SpriteSource::Keep(const Bitmap& bitmap) const {
-    return PerRun<RasterCache>().Add(subject_, bitmap);
+std::shared_ptr<Raster> SpriteSource::Keep(FramedBitmap bitmap) const {
+    return PerRun<RasterCache>().Add(subject_, std::move(bitmap));
 }
 
 std::shared_ptr<Raster> SpriteSource::PassableRaster(Vec2 pixels) const {

@@ -31,7 +31,7 @@ public:
 
     // Any thread may call this, once Size has been asked.
     virtual Bitmap Rasterise(PixelSize size) const = 0;
-    std::shared_ptr<Raster> Keep(const Bitmap& bitmap) const;
+    std::shared_ptr<Raster> Keep(FramedBitmap bitmap) const;
 
 protected:
     // More pixels than these show no more detail.
