@@ -130,7 +130,7 @@ std::string FrameName(void* frame) {
 
 // The sanitizers wrap the C library's backtrace in a frame of their own.
 bool IsTheConsoles(std::string_view name) {
-    if (name.starts_with("__interceptor_") || name == "backtrace") return true;
+    if (name.find("__interceptor_") != std::string_view::npos || name == "backtrace") return true;
     for (const std::string_view own : {"engine::StackTrace::", "engine::console::", "engine::Log"}) {
         if (name.find(own) != std::string_view::npos) return true;
     }
