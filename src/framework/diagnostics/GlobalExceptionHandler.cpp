@@ -48,7 +48,8 @@ void GlobalExceptionHandler::OnCreate() {
     const Handle<GlobalExceptionHandler> self = this;
     PerRun<LastWords>().handler = self;
     console::Listen([self](const LogMessage& message) {
-        if (message.level != LogLevel::Exception || !self) return;
+        // Naming the trace's functions reads the program's symbols, which is only worth it when the record is kept.
+        if (message.level != LogLevel::Exception || !self || !TestObj::isTestMode()) return;
         self->HandleException(std::runtime_error(message.text + "\n" + message.stackTrace.Text()), "ConsoleException");
     });
 }
