@@ -71,6 +71,20 @@ TEST_F(AltMenusTest, EveryRuleChangesForTheNextGameOfTheChosenModeOnly) {
     EXPECT_EQ(GameConstThisGame::Floor(), -200);
 }
 
+// The rule files are written at once: the change is not lost when the program ends before the next game.
+TEST_F(AltMenusTest, AChangedRuleHoldsWhenTheProgramEndsBeforeTheNextGame) {
+    StartGame({.rules = {{}}});
+    AwaitBidBoard();
+    Tap("SettingBtn#");
+    Game().Wheel({540, 960}, -3);
+    Tap("AllSetting#/NilBonus#");
+    DismissNotice();
+    EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
+    RestartAfterKill();
+    AwaitDeal();
+    EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
+}
+
 // Without the publisher's addresses the game's own privacy page opens, and the mail waits for the user to address it.
 TEST_F(AltMenusTest, ContactAndPrivacyWorkWithoutAddresses) {
     StartGame();

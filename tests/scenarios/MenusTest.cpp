@@ -223,6 +223,17 @@ TEST_F(MenusTest, ChangedRulesWaitForTheNextGameAndLockedOnesStay) {
     AwaitShown("IfBlindNil#");
 }
 
+TEST_F(MenusTest, AChangedRuleHoldsWhenTheProgramEndsBeforeTheNextGame) {
+    StartGame({.rules = {{}}});
+    AwaitBidBoard();
+    Open("GameModeButton#", "GameModeModule");
+    Tap("GameModeModule/NilBonus#");
+    EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
+    RestartAfterKill();
+    AwaitBidBoard();
+    EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
+}
+
 TEST_F(MenusTest, AGameInProgressIsGivenUpOnlyAfterAQuestion) {
     StartGame();
     Bid();

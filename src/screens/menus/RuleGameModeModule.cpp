@@ -128,9 +128,11 @@ void RuleGameModeModule::InitRuleSliderState(const RuleArray& rules) {
     }
 }
 
+// The rule is stored at once, so that it holds for the next game even if the game is left before that begins.
 void RuleGameModeModule::WriteRule(int row) {
     const RuleSwitch& rule = kSwitches[row];
     GameConst::Get().rules.Set(GetTargetGameMode(), rule.slot, ruleSliders_[row]->WholeValue() == rule.onValue);
+    GameConst::SaveGameRule(GetTargetGameMode());
     SoundManager::PlaySoundWithoutDuplicate(SoundType::SwitchBtn);
     ShowRule(row);
 }
