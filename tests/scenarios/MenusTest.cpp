@@ -210,6 +210,10 @@ TEST_F(MenusTest, ChangedRulesWaitForTheNextGameAndLockedOnesStay) {
     Tap("LockImage_2BlindNil#");
     Look("GameMode-locked");
     EXPECT_EQ(Find("UnlockTipBg#")->Scale().x, 1);
+    // It covers the locked row alone.
+    for (const char* kept : {"GameModeTitle#", "GameModeModule/Mode#", "AILevelRow", "NilBonusRow"}) {
+        EXPECT_TRUE(Find("UnlockTipBg#")->WorldRect().Intersection(Find(kept)->WorldRect()).IsEmpty()) << kept;
+    }
     EXPECT_TRUE(GameConst::GetCanBlindNil(GameMode::Comp));
 
     Tap("GameModeModule/BackBtn#");
