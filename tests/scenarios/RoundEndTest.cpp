@@ -195,6 +195,28 @@ TEST_F(RoundEndTest, TheGradeWordsFitTheScreenAtTheirLargest) {
     }
 }
 
+// The table's scores and bids glide into the board past the avatars, and are drawn in front of them.
+TEST_F(RoundEndTest, TheGlidingFiguresPassInFrontOfTheAvatars) {
+    StartGame({.quickGame = false});
+    PlayRound();
+    AwaitScoreBoard();
+    StepSeconds(1.7f);
+    Shot("glide");
+    const std::vector<drive::NodeInfo> drawn = drive::ListNodes();
+    const auto drawnAt = [&](const std::string& name) {
+        const auto found = std::ranges::find_if(drawn, [&](const drive::NodeInfo& node) {
+            return node.path.find("PointModule/") != std::string::npos && node.path.ends_with("/" + name);
+        });
+        EXPECT_NE(found, drawn.end()) << name;
+        return found - drawn.begin();
+    };
+    for (const char* figure : {"OurCurScore#", "TheirCurScore#", "OurBidText#", "TheirBidText#"}) {
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            EXPECT_GT(drawnAt(figure), drawnAt(Format("HeadImage{0}#", seat))) << figure << " " << seat;
+        }
+    }
+}
+
 TEST_F(RoundEndTest, TwoMadeNilsShowTwoBadgesAndOneOverlay) {
     StartGame({.rules = {{kBlindNil}}, .quickGame = false});
     PlayRoundAs({{{0, 0}, {5, 7}, {0, 0}, {5, 6}}}, 1, true);
