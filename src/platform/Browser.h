@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace platform {
@@ -14,5 +15,8 @@ public:
 private:
     virtual bool Launch(const std::string& url) = 0;
 };
+
+// The address of a local file, for the browser: absolute, with every byte that an address cannot hold as it is escaped.
+std::string FileUrl(const std::filesystem::path& file);
 
 }  // namespace platform

@@ -18,7 +18,7 @@ public:
     virtual ~Mailer() = default;
 
     // Opens a draft in the user's mail program and tells whether it was handed over. Empty addresses are dropped; a
-    // mail that is left without any is logged and skipped.
+    // mail that is left without any still opens, for the user to address.
     bool Compose(Mail mail);
 
 private:

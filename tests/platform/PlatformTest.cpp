@@ -27,12 +27,26 @@ TEST(Locale, ReadsTheUsualNames) {
     }
 }
 
-TEST_F(PlatformTest, AnEmptyAddressIsSkipped) {
+// A page needs an address, but a mail without one is left for the user to address.
+TEST_F(PlatformTest, AnEmptyAddressSkipsThePageButNotTheMail) {
     Platform& platform = Platform::Get();
     EXPECT_FALSE(platform.browser->Open(""));
-    EXPECT_FALSE(platform.mailer->Compose({{""}, "Subject"}));
-    EXPECT_TRUE(platform.journal.Take().empty());
-    EXPECT_EQ(TakeLog("no address"), 2);
+    EXPECT_EQ(TakeLog("no address"), 1);
+    EXPECT_TRUE(platform.mailer->Compose({{"", ""}, "Subject"}));
+    const std::vector<Journal::Entry> reported = platform.journal.Take();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].kind, "mail");
+    EXPECT_EQ(reported[0].details.at("to"), "");
+}
+
+TEST(FileUrl, IsAbsoluteAndEscapesWhatAnAddressCannotHold) {
+    const std::array<std::string, 2> cases[] = {
+        {"/usr/share/spades/Pages/Privacy.html", "file:///usr/share/spades/Pages/Privacy.html"},
+        {"/a b/%#?;&+/x~y_z-1.html", "file:///a%20b/%25%23%3F%3B%26%2B/x~y_z-1.html"},
+        {"/opt/../home/\xc3\xa9t\xc3\xa9.html", "file:///home/%C3%A9t%C3%A9.html"},
+    };
+    for (const auto& [path, url] : cases) EXPECT_EQ(FileUrl(path), url) << path;
+    EXPECT_EQ(FileUrl("page.html"), FileUrl(std::filesystem::current_path() / "page.html"));
 }
 
 TEST_F(PlatformTest, TheDesktopMailerPassesTextsUntouchedAndReportsFailure) {
@@ -50,6 +64,9 @@ TEST_F(PlatformTest, TheDesktopMailerPassesTextsUntouchedAndReportsFailure) {
     EXPECT_TRUE(composeWith(R"(printf '[%s]' "$@" > "$0.got")"));
     EXPECT_EQ(data.Read("xdg-email.got"),
               "[--utf8][--subject][$(id); 'x'][--body][two\nlines][--attach][/a b.jpg][help@example.org]");
+    // Without an address the mail program asks for one.
+    EXPECT_TRUE(DesktopMailer().Compose({{}, "Support", "", "/b.jpg"}));
+    EXPECT_EQ(data.Read("xdg-email.got"), "[--utf8][--subject][Support][--attach][/b.jpg]");
     EXPECT_EQ(TakeLog("No mail program"), 2);
     setenv("PATH", searchPath.c_str(), 1);
 }

@@ -71,6 +71,38 @@ TEST_F(AltMenusTest, EveryRuleChangesForTheNextGameOfTheChosenModeOnly) {
     EXPECT_EQ(GameConstThisGame::Floor(), -200);
 }
 
+// The rule files are written at once: the change is not lost when the program ends before the next game.
+TEST_F(AltMenusTest, AChangedRuleHoldsWhenTheProgramEndsBeforeTheNextGame) {
+    StartGame({.rules = {{}}});
+    AwaitBidBoard();
+    Tap("SettingBtn#");
+    Game().Wheel({540, 960}, -3);
+    Tap("AllSetting#/NilBonus#");
+    DismissNotice();
+    EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
+    RestartAfterKill();
+    AwaitDeal();
+    EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
+}
+
+// Without the publisher's addresses the game's own privacy page opens, and the mail waits for the user to address it.
+TEST_F(AltMenusTest, ContactAndPrivacyWorkWithoutAddresses) {
+    StartGame();
+    Tap("SettingBtn#");
+    AwaitTappable("AllSetting#/Goal#");
+    Game().Wheel({540, 960}, -12);
+    StepSeconds(1);
+    Tap("Privacy#");
+    const std::vector<std::string> opened = TakeNames("open");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].starts_with("file:///") && opened[0].ends_with("/Pages/Privacy.html")) << opened[0];
+    Tap("Support#");
+    Step(5);
+    const auto mails = TakeEvents("mail");
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].details.at("to"), "");
+}
+
 TEST_F(AltMenusTest, ADragOnTheModeSwitchEitherScrollsTheSettingsOrChangesTheMode) {
     StartGame();
     Tap("SettingBtn#");

@@ -123,6 +123,27 @@ TEST_F(BidBoardTest, RemindsAnIdleUserAndGivesWayToHelpAndMenus) {
     AwaitGone("TipsTextObj", 0.5f);
 }
 
+TEST_F(BidBoardTest, TheIdleTipLeavesEverySeatInSight) {
+    for (const bool alternative : {false, true}) {
+        SCOPED_TRACE(alternative ? "alternative" : "plain");
+        options.alternativeScreens = alternative;
+        StartGame({.firstSeat = 0});
+        AwaitBidBoard();
+        const std::string tip = alternative ? "TipsTextObj_NewTheme" : "TipsTextObj";
+        StepSeconds(14);
+        AwaitShown(tip, 2);
+        StepSeconds(1.5f);
+        Shot(Format("idle-tip-{0}", alternative ? "alt" : "plain"));
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            const Rect avatar = Find(Format("HeadImage{0}#", seat))->WorldRect();
+            EXPECT_TRUE(Find(tip)->WorldRect().Intersection(avatar).IsEmpty()) << seat;
+        }
+        Quit();
+        std::filesystem::remove_all(data.Path());
+        std::filesystem::create_directories(data.Path());
+    }
+}
+
 TEST_F(BidBoardTest, ReDealSpendsAFreeUseAndIsGoneOnceTheUserHasBid) {
     StartGame({.firstSeat = 0});
     ShuffleStrategy::Get().isShuffleADUser = true;

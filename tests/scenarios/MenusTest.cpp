@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/cards/CardController.h"
 #include "core/cards/PlayerInfo.h"
 #include "core/rules/GameConst.h"
@@ -20,6 +23,7 @@ namespace {
 
 using namespace spades;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class MenusTest : public test::TableTest {
@@ -107,18 +111,45 @@ TEST_F(MenusTest, SettingsActAtOnceAndSurviveARestart) {
     EXPECT_EQ(TextOf("OptionText_ShowSuit#"), "On");
 }
 
-TEST_F(MenusTest, SettingsLeadToThePrivacyPageAndTheSupportMail) {
-    beforeBoot = [] {
-        platform::Platform::Get().deployment.Set("privacyUrl", "https://example.org/privacy");
-        platform::Platform::Get().deployment.Set("supportAddress", "help@example.org");
-    };
+// Without the publisher's addresses the game's own privacy page opens, and the mail waits for the user to address it.
+TEST_F(MenusTest, EveryMailButtonAndThePrivacyRowWorkWithOrWithoutAddresses) {
     StartGame();
     Open("SettingBtn#", "SettingModule");
+    const auto sendFromEveryScreen = [this] {
+        Tap("Support#");
+        Step(5);
+        for (const char* screen : {"BasicRulesModule", "TerminologyModule"}) {
+            Open(screen == std::string("BasicRulesModule") ? "Rules#" : "Terminology#", screen);
+            Tap(Format("{0}/EmailBtn#", screen));
+            Step(5);
+            Back();
+            StepSeconds(0.5f);
+        }
+        std::vector<drive::GameEvent> mails = TakeEvents("mail");
+        EXPECT_EQ(mails.size(), 3u);
+        return mails;
+    };
+
+    Tap("Privacy#");
+    const std::vector<std::string> opened = TakeNames("open");
+    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_TRUE(opened[0].starts_with("file:///") && opened[0].ends_with("/Pages/Privacy.html")) << opened[0];
+    std::ifstream file(opened[0].substr(std::string_view("file://").size()));
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_THAT(page, HasSubstr("Nothing leaves your computer."));
+    EXPECT_THAT(page, HasSubstr("~/.local/share/spades"));
+    for (const drive::GameEvent& mail : sendFromEveryScreen()) {
+        EXPECT_EQ(mail.name, "Support (Spades)");
+        EXPECT_EQ(mail.details.at("to"), "");
+        EXPECT_THAT(mail.details.at("body"), HasSubstr("\nApp Version:2.0.0\n"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(mail.details.at("attachment")));
+    }
+
+    platform::Platform::Get().deployment.Set("privacyUrl", "https://example.org/privacy");
+    platform::Platform::Get().deployment.Set("supportAddress", "help@example.org");
     Tap("Privacy#");
     EXPECT_THAT(TakeNames("open"), ElementsAre("https://example.org/privacy"));
-    Tap("Support#");
-    Step(5);
-    EXPECT_EQ(TakeNames("mail").size(), 1u);
+    for (const drive::GameEvent& mail : sendFromEveryScreen()) EXPECT_EQ(mail.details.at("to"), "help@example.org");
 }
 
 TEST_F(MenusTest, ALanguageCountsOnlyOnceItIsSaved) {
@@ -179,6 +210,10 @@ TEST_F(MenusTest, ChangedRulesWaitForTheNextGameAndLockedOnesStay) {
     Tap("LockImage_2BlindNil#");
     Look("GameMode-locked");
     EXPECT_EQ(Find("UnlockTipBg#")->Scale().x, 1);
+    // It covers the locked row alone.
+    for (const char* kept : {"GameModeTitle#", "GameModeModule/Mode#", "AILevelRow", "NilBonusRow"}) {
+        EXPECT_TRUE(Find("UnlockTipBg#")->WorldRect().Intersection(Find(kept)->WorldRect()).IsEmpty()) << kept;
+    }
     EXPECT_TRUE(GameConst::GetCanBlindNil(GameMode::Comp));
 
     Tap("GameModeModule/BackBtn#");
@@ -190,6 +225,17 @@ TEST_F(MenusTest, ChangedRulesWaitForTheNextGameAndLockedOnesStay) {
     Open("GameModeButton#", "GameModeModule");
     Tap("PlayBtn#");
     AwaitShown("IfBlindNil#");
+}
+
+TEST_F(MenusTest, AChangedRuleHoldsWhenTheProgramEndsBeforeTheNextGame) {
+    StartGame({.rules = {{}}});
+    AwaitBidBoard();
+    Open("GameModeButton#", "GameModeModule");
+    Tap("GameModeModule/NilBonus#");
+    EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
+    RestartAfterKill();
+    AwaitBidBoard();
+    EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
 }
 
 TEST_F(MenusTest, AGameInProgressIsGivenUpOnlyAfterAQuestion) {

@@ -156,22 +156,21 @@ TEST_F(RatingTest, FiveStarsCloseItOnceHoweverTheStoreAnswers) {
     EXPECT_TRUE(RateStrategy::GetHasRated());
 }
 
-TEST_F(RatingTest, FeedbackCountsAsRatedOnlyOnceTheMailIsHandedOver) {
-    const auto sendFeedback = [this] {
+// Without a support address the draft is left for the user to address, and is handed over all the same.
+TEST_F(RatingTest, FeedbackCountsAsRatedOnceTheMailIsHandedOver) {
+    for (const char* address : {"", "help@spades.example"}) {
+        Deploy("supportAddress", address);
+        Prefs::DeleteKey("HasRateApp_Key");
         Open();
         Tap("Star2");
         Tap("RateDialog/Feedback");
         EXPECT_EQ(AwaitClosed(), "Popover_Rate:Feedback");
-        return TakeEvents("mail");
-    };
-    EXPECT_THAT(sendFeedback(), IsEmpty());
-    EXPECT_FALSE(RateStrategy::GetHasRated());
-
-    Deploy("supportAddress", "help@spades.example");
-    const auto mails = sendFeedback();
-    ASSERT_EQ(mails.size(), 1u);
-    EXPECT_THAT(mails[0].details.at("body"), HasSubstr("\nApp Version:2.0.0\n"));
-    EXPECT_TRUE(RateStrategy::GetHasRated());
+        const auto mails = TakeEvents("mail");
+        ASSERT_EQ(mails.size(), 1u);
+        EXPECT_EQ(mails[0].details.at("to"), address);
+        EXPECT_THAT(mails[0].details.at("body"), HasSubstr("\nApp Version:2.0.0\n"));
+        EXPECT_TRUE(RateStrategy::GetHasRated());
+    }
 }
 
 }  // namespace

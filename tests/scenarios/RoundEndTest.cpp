@@ -13,6 +13,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/assets/SpriteManger.h"
+#include "framework/device/CanvasSize.h"
+#include "framework/l10n/LanguageService.h"
+#include "framework/l10n/LanguageType.h"
 #include "framework/timing/TimerManager.h"
 #include "framework/ui/UIManager.h"
 #include "progression/profile/PlayerAchievement.h"
@@ -162,6 +166,55 @@ TEST_F(RoundEndTest, TheOverlayGradesTheRoundAndTheBoardCountsIt) {
     Restart();
     EXPECT_EQ(Rules().totals[0], (SideTotal{11, 73}));
     EXPECT_EQ(Statistics().highScore, -47);
+}
+
+// The grade grows to its largest before it settles; its words must stay on the screen then, in every language.
+TEST_F(RoundEndTest, TheGradeWordsFitTheScreenAtTheirLargest) {
+    StartGame({.quickGame = false});
+    PlayRoundAs({{{3, 5}, {0, 1}, {2, 3}, {3, 4}}});
+    AwaitShown("RoundCompleteModule");
+    const float half = CanvasSize::Width() / 2;
+    float largest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        const Rect words = Find("CompleteWords#")->WorldRect();
+        EXPECT_GE(words.x, -half) << frame;
+        EXPECT_LE(words.x + words.width, half) << frame;
+        largest = std::max(largest, words.width);
+    }
+    Shot("grade-largest");
+    const float growth = largest / Find("CompleteWords#")->Size().x;
+    EXPECT_GT(growth, 1.4f);
+
+    for (int language = 0; language < kLanguageCount; ++language) {
+        SpriteManger::ReLoadLanguageDic(language);
+        LanguageService::Instance().SetCurrentLanguage(language);
+        for (const char* grade : {"RoundComplete", "GoodRound", "ExcellentRound", "GameEnd", "GameWon"}) {
+            EXPECT_LE(SpriteManger::GetLanguageSprite(grade).Size().x * growth, 2 * half) << language << grade;
+        }
+    }
+}
+
+// The table's scores and bids glide into the board past the avatars, and are drawn in front of them.
+TEST_F(RoundEndTest, TheGlidingFiguresPassInFrontOfTheAvatars) {
+    StartGame({.quickGame = false});
+    PlayRound();
+    AwaitScoreBoard();
+    StepSeconds(1.7f);
+    Shot("glide");
+    const std::vector<drive::NodeInfo> drawn = drive::ListNodes();
+    const auto drawnAt = [&](const std::string& name) {
+        const auto found = std::ranges::find_if(drawn, [&](const drive::NodeInfo& node) {
+            return node.path.find("PointModule/") != std::string::npos && node.path.ends_with("/" + name);
+        });
+        EXPECT_NE(found, drawn.end()) << name;
+        return found - drawn.begin();
+    };
+    for (const char* figure : {"OurCurScore#", "TheirCurScore#", "OurBidText#", "TheirBidText#"}) {
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            EXPECT_GT(drawnAt(figure), drawnAt(Format("HeadImage{0}#", seat))) << figure << " " << seat;
+        }
+    }
 }
 
 TEST_F(RoundEndTest, TwoMadeNilsShowTwoBadgesAndOneOverlay) {

@@ -295,6 +295,37 @@ TEST_F(TutorialTest, APartnersNilIsExplainedWhenItIsBidAndWhenItBreaks) {
     EXPECT_TRUE(WasShown(GuideTipType::PartnerFirstNilBusted));
 }
 
+// A tip stops game time, which would leave the round's end frozen behind it: it waits for its next occasion instead.
+TEST_F(TutorialTest, ATipDueAtTheRoundsEndWaitsUntilTheScoreBoardIsGone) {
+    EditPrefs([] {
+        for (int tip = 0; tip <= static_cast<int>(GuideTipType::PartnerFirstNilBusted); ++tip) {
+            GuideManager::SetHasShowThisTip(static_cast<GuideTipType>(tip));
+        }
+    });
+    StartWithTips({.quickGame = false, .firstSeat = 0});
+    RigHands({"s2 s3 s4 s5 s6 s7 s8 s9 s10 s11 s12 s13 s14", "", "", ""});
+    Bid(3);
+    PlayTurns(kTricksPerRound - 1);
+    AwaitTurn();
+    StepSeconds(1);
+    // So the user's first won trick is the last one of the round.
+    GameData::DeleteKey(GuideManager::GetTipGuideKey(GuideTipType::FirstTrickWon));
+    PlayTurns();
+    AwaitShown("RoundCompleteModule");
+    RunUntil([] { return !IsShown("RoundCompleteModule"); }, 10, "the overlay closing by itself");
+    AwaitShown("PointModule");
+    StepSeconds(3);
+    EXPECT_FALSE(IsShown(kTip));
+    EXPECT_FALSE(WasShown(GuideTipType::FirstTrickWon));
+
+    CloseScoreBoard();
+    RigHands({"s2 s3 s4 s5 s6 s7 s8 s9 s10 s11 s12 s13 s14", "", "", ""});
+    Bid(3);
+    PlayTurns();
+    AwaitShown(kTip);
+    EXPECT_TRUE(WasShown(GuideTipType::FirstTrickWon));
+}
+
 TEST_F(TutorialTest, SoloHasNoTips) {
     StartWithTips({.mode = GameMode::Solo});
     PlayRound(0);

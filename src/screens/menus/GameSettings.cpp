@@ -2,12 +2,20 @@
 
 #include "core/rules/GameConst.h"
 #include "core/rules/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "framework/sound/SoundManager.h"
 #include "platform/Platform.h"
 #include "screens/table/GameModule.h"
 #include "services/experiments/BannerStrategy.h"
 
 namespace spades::settings {
+
+namespace {
+
+constexpr const char* kShippedPrivacyPage = "Pages/Privacy";
+
+}  // namespace
 
 void SetQuickGame(bool quick) {
     GameConst::Get().quickGame = quick;
@@ -34,7 +42,13 @@ void SetShowSuit(bool on) {
 
 void OpenPrivacyPolicy() {
     platform::Platform& platform = platform::Platform::Get();
-    platform.browser->Open(platform.deployment.PrivacyUrl());
+    if (const std::string address = platform.deployment.PrivacyUrl(); !address.empty()) {
+        platform.browser->Open(address);
+    } else if (const auto page = engine::resources::Find(kShippedPrivacyPage, ".html")) {
+        platform.browser->Open(platform::FileUrl(*page));
+    } else {
+        engine::LogWarning("The privacy page {0} is missing", kShippedPrivacyPage);
+    }
 }
 
 }  // namespace spades::settings

@@ -7,6 +7,7 @@ void SetQuickGame(bool quick);
 void SetSound(bool on);
 void SetVibration(bool on);
 void SetShowSuit(bool on);
+// The publisher's page, or without one the page that comes with the game.
 void OpenPrivacyPolicy();
 
 }  // namespace spades::settings

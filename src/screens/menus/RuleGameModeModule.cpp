@@ -128,9 +128,11 @@ void RuleGameModeModule::InitRuleSliderState(const RuleArray& rules) {
     }
 }
 
+// The rule is stored at once, so that it holds for the next game even if the game is left before that begins.
 void RuleGameModeModule::WriteRule(int row) {
     const RuleSwitch& rule = kSwitches[row];
     GameConst::Get().rules.Set(GetTargetGameMode(), rule.slot, ruleSliders_[row]->WholeValue() == rule.onValue);
+    GameConst::SaveGameRule(GetTargetGameMode());
     SoundManager::PlaySoundWithoutDuplicate(SoundType::SwitchBtn);
     ShowRule(row);
 }
@@ -166,11 +168,14 @@ void RuleGameModeModule::SetSliderLockState(Slider& slider, bool interactable, s
     }
 }
 
-// The final state is set in OnEnd, because a new deal kills every tween.
-void RuleGameModeModule::OnLockBtnClick() {
+// The bubble covers the locked row that it explains, which cannot be used anyway, and leaves the title and the other
+// rows in sight. The final state is set in OnEnd, because a new deal kills every tween.
+void RuleGameModeModule::OnLockBtnClick(int row) {
     if (std::exchange(isUnlockShowing_, true)) return;
     SoundManager::PlaySound(SoundType::CommonBtnClick);
     const Handle<UIWidget> bubble = FindWidget("UnlockTipBg#");
+    const Node& lockedRow = *ruleSliders_.at(row)->GetNode().Parent();
+    bubble->GetNode().SetAnchoredPosition({0, lockedRow.AnchoredPosition().y});
     tween::Sequence(bubble)
         .Then(tween::Scale(bubble, 1.f, 0.5f).Ease(Ease::OutBack))
         .At(3.5f, tween::Scale(bubble, 0.f, 0.2f))

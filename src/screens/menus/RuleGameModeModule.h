@@ -21,7 +21,7 @@ public:
 
     void OnPlayBtnClick();
     void OnBackBtnClick();
-    void OnLockBtnClick();
+    void OnLockBtnClick(int row);
     void OnRuleInfoClick();
     void OnGameModeSliderChange();
 

@@ -1,5 +1,6 @@
 #include "screens/tutorial/GuideManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/cards/CardController.h"
@@ -33,6 +34,23 @@ constexpr std::array kTipNames{"FirstTrickWon",  "PartnerFirstTrickWon", "NoFoll
 
 const char* TipName(GuideTipType tipType) {
     return kTipNames.at(static_cast<int>(tipType));
+}
+
+// A tip stops game time, which would freeze these screens half way behind it.
+constexpr std::array kScreensBeforeTips{"PlayGuideModule_Entrance",
+                                        "PlayGuideModule_Target",
+                                        "PlayGuideModule_GameEnd",
+                                        "PlayGuideModule_TutorialComplete",
+                                        "RoundCompleteModule",
+                                        "LevelModule",
+                                        "EndGameModule",
+                                        "PointModule"};
+
+bool AScreenComesBeforeTips() {
+    return std::ranges::any_of(kScreensBeforeTips, [](const char* name) {
+        const Handle<UIModuleBase> screen = UIManager::GetInstance().FindModule(name);
+        return screen && screen->GetNode().IsActive();
+    });
 }
 
 void Open(const char* screen) {
@@ -141,7 +159,7 @@ void GuideManager::ShowNilTip(int seat, bool broken) {
 }
 
 bool GuideManager::ShouldShowThisTipGuide(GuideTipType tipType) {
-    return Get().shouldShowTipGuide && !TipPlayGuideModule::TipGuideShowing() &&
+    return Get().shouldShowTipGuide && !TipPlayGuideModule::TipGuideShowing() && !AScreenComesBeforeTips() &&
            GameConstThisGame::Get().gameMode == GameMode::Part && !GameData::HasKey(GetTipGuideKey(tipType));
 }
 

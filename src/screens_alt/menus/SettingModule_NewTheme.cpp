@@ -137,10 +137,11 @@ void SettingModule_NewTheme::OnGameModeSliderChange() {
     ShowRules();
 }
 
-// The rule reaches its file when the next game begins.
+// The rule is stored at once, so that it holds for the next game even if the game is left before that begins.
 void SettingModule_NewTheme::SetRule(RuleSlot slot, bool on) {
     const GameMode mode = GetTargetGameMode();
     GameConst::Get().rules.Set(mode, slot, on);
+    GameConst::SaveGameRule(mode);
     SoundManager::PlaySoundWithoutDuplicate(SoundType::SwitchBtn);
     ShowOptionTexts();
     TryShowAttention(GameConstThisGame::GetRuleArray(mode)[slot], on);
