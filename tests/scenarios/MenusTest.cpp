@@ -241,6 +241,12 @@ TEST_F(MenusTest, AChangedRuleHoldsWhenTheProgramEndsBeforeTheNextGame) {
     EXPECT_TRUE(GameConst::GetBigGoal(GameMode::Part));
     EXPECT_FALSE(GameConstThisGame::GetBigGoal(GameMode::Part));
     EXPECT_EQ(GameConstThisGame::Goal(), 250);
+    // The panel still tells the pending rule from the one played by.
+    Open("GameModeButton#", "GameModeModule");
+    Look("GameMode-pending");
+    Tap("GameModeModule/BackBtn#");
+    Tap("RuleAttentionModule/ContinueBtn#");
+    ExpectTableFree();
     PlayOutRound();
     AwaitScoreBoard();
     ASSERT_TRUE(Rules().RoundEnd()) << "the game did not end at its goal";
