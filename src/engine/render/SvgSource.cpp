@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/text/FontUse.h"
 #include "engine/text/TextLanguage.h"
 
 namespace engine {
@@ -57,6 +58,17 @@ std::string FillPlaceholders(const std::string& text, const MarkupParameters& pa
     return Substitute(text, values);
 }
 
+// Words, or a part of another file that may hold some: librsvg then lays text out with Pango.
+bool MayDrawText(std::string_view text) {
+    if (text.find("<text") != std::string_view::npos) return true;
+    constexpr std::string_view kReference = "href=";
+    for (std::size_t at = text.find(kReference); at != std::string_view::npos; at = text.find(kReference, at + 1)) {
+        const std::string_view target = text.substr(at + kReference.size() + 1);
+        if (!target.starts_with('#')) return true;
+    }
+    return false;
+}
+
 template <int N>
 glm::vec<N, float> ParseNumbers(const std::string& text, std::string_view what) {
     const std::vector<std::string> words = Words(text);
@@ -71,7 +83,8 @@ glm::vec<N, float> ParseNumbers(const std::string& text, std::string_view what) 
 
 class SvgSource : public SpriteSource {
 public:
-    SvgSource(std::filesystem::path file, std::string text) : file_(std::move(file)), text_(std::move(text)) {
+    SvgSource(std::filesystem::path file, std::string text)
+        : file_(std::move(file)), text_(std::move(text)), drawsText_(MayDrawText(text_)) {
         MarkupParameters root = RootAttributes(text_);
         pageSize_ = ParseNumbers<2>(root["width"] + " " + root["height"], "width and height");
         if (pageSize_.x == 0 || pageSize_.y == 0) throw AssetError("the picture has no area");
@@ -112,8 +125,11 @@ private:
         return {left * step, 0, (right - left) * step, pageSize_.y};
     }
 
-    // A broken file is logged and leaves the bitmap empty, so that the rest of the frame is still drawn.
+    // A broken file is logged and leaves the bitmap empty, so that the rest of the frame is still drawn. Pictures
+    // without words draw while text is laid out elsewhere; those with words wait for the font libraries.
     Bitmap Render(const Rect& area, PixelSize size) const {
+        std::optional<FontUse> use;
+        if (drawsText_) use.emplace();
         GError* error = nullptr;
         const GObjectPtr<GFile> base(g_file_new_for_path(file_.c_str()));
         const GObjectPtr<GInputStream> stream(
@@ -136,6 +152,7 @@ private:
 
     std::filesystem::path file_;
     std::string text_;
+    bool drawsText_;
     Vec2 pageSize_{0};
     Vec4 border_{0};
     // The part of the page that is the sprite; a trimmed one is measured when first asked for.
