@@ -61,10 +61,13 @@ std::string FillPlaceholders(const std::string& text, const MarkupParameters& pa
 // Words, or a part of another file that may hold some: librsvg then lays text out with Pango.
 bool MayDrawText(std::string_view text) {
     if (text.find("<text") != std::string_view::npos) return true;
-    constexpr std::string_view kReference = "href=";
+    constexpr std::string_view kReference = "href";
+    constexpr std::string_view kSpace = " \t\r\n";
     for (std::size_t at = text.find(kReference); at != std::string_view::npos; at = text.find(kReference, at + 1)) {
-        const std::string_view target = text.substr(at + kReference.size() + 1);
-        if (!target.starts_with('#')) return true;
+        std::size_t next = text.find_first_not_of(kSpace, at + kReference.size());
+        if (next == std::string_view::npos || text[next] != '=') continue;
+        next = text.find_first_not_of(kSpace, next + 1);
+        if (next == std::string_view::npos || next + 1 >= text.size() || text[next + 1] != '#') return true;
     }
     return false;
 }

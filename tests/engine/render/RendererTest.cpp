@@ -173,29 +173,36 @@ TEST_F(RendererTest, SpriteParametersAreEscapedAndTheWidthTrimmed) {
     EXPECT_THROW(Sprite::Load("absent"), AssetError);
 }
 
-// The workers draw words only while no other thread is in the font libraries, and other pictures meanwhile.
-TEST_F(RendererTest, OnlyPicturesWithWordsWaitForTheFontLibraries) {
+// The workers draw words, or parts of other files, only while no other thread is in the font libraries; other pictures
+// are drawn meanwhile. Those that wait are asked for last, so that a single worker still reaches the others.
+TEST_F(RendererTest, OnlyPicturesThatMayHoldWordsWaitForTheFontLibraries) {
     using namespace std::chrono_literals;
     WriteWord();
-    assets.Write("plain.svg",
-                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><rect width="9"/></svg>)");
-    const Sprite plain = Sprite::Load("plain");
-    const Sprite worded = Sprite::Load("word", {{"word", "Ab"}});
+    assets.Write("own.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">
+        <rect id="a" width="9" height="5"/><use href = '#a' y="4"/></svg>)");
+    assets.Write("other.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">
+        <use xlink:href = 'parts.svg#low' xmlns:xlink="http://www.w3.org/1999/xlink"/></svg>)");
+    const std::vector<Sprite> meanwhile{Sprite::Load("own")};
+    const std::vector<Sprite> waiting{Sprite::Load("word", {{"word", "Ab"}}), Sprite::Load("other")};
     const auto drawn = [](const Sprite& sprite) {
         PerRun<RasterWorkers>().Collect();
         return sprite.Source().AnyRaster(Vec2(100)) != nullptr;
     };
     {
         const FontUse use;
-        for (const Sprite* sprite : {&plain, &worded}) EXPECT_FALSE(sprite->Source().SharpRasterSoon(Vec2(100)));
+        for (const auto* sprites : {&meanwhile, &waiting}) {
+            for (const Sprite& sprite : *sprites) EXPECT_FALSE(sprite.Source().SharpRasterSoon(Vec2(100)));
+        }
         const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (!drawn(plain) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
-        EXPECT_TRUE(drawn(plain));
+        while (!std::ranges::all_of(meanwhile, drawn) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(std::ranges::all_of(meanwhile, drawn));
         std::this_thread::sleep_for(100ms);
-        EXPECT_FALSE(drawn(worded));
+        EXPECT_TRUE(std::ranges::none_of(waiting, drawn));
     }
     PerRun<RasterWorkers>().AwaitAll();
-    EXPECT_TRUE(drawn(worded));
+    EXPECT_TRUE(std::ranges::all_of(waiting, drawn));
 }
 
 TEST_F(RendererTest, ABrokenSpriteIsLoggedOnceAndTheRestIsDrawn) {
