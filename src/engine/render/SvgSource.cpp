@@ -128,29 +128,34 @@ private:
         return {left * step, 0, (right - left) * step, pageSize_.y};
     }
 
-    // A broken file is logged and leaves the bitmap empty, so that the rest of the frame is still drawn. Pictures
-    // without words draw while text is laid out elsewhere; those with words wait for the font libraries.
+    // A broken file is logged and leaves the bitmap empty, so that the rest of the frame is still drawn.
     Bitmap Render(const Rect& area, PixelSize size) const {
-        std::optional<FontUse> use;
-        if (drawsText_) use.emplace();
         GError* error = nullptr;
-        const GObjectPtr<GFile> base(g_file_new_for_path(file_.c_str()));
-        const GObjectPtr<GInputStream> stream(
-            g_memory_input_stream_new_from_data(text_.data(), std::ssize(text_), nullptr));
-        const GObjectPtr<RsvgHandle> handle(
-            rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
-        Bitmap bitmap = Bitmap::Draw(size, [&](cairo_t* context) {
-            if (!handle) return;
-            cairo_scale(context, size.x / area.width, size.y / area.height);
-            cairo_translate(context, -area.x, -area.y);
-            const RsvgRectangle viewport{0, 0, pageSize_.x, pageSize_.y};
-            rsvg_handle_render_document(handle.get(), context, &viewport, &error);
-        });
+        Bitmap bitmap = Draw(area, size, &error);
         if (error) {
             LogError("{0}: {1}", file_.string(), Trim(error->message));
             g_error_free(error);
         }
         return bitmap;
+    }
+
+    // Pictures without words draw while text is laid out elsewhere. Those with words hold the font libraries until
+    // librsvg has let go of all that it made; the log is written after, so that no lock is taken inside this one.
+    Bitmap Draw(const Rect& area, PixelSize size, GError** error) const {
+        std::optional<FontUse> use;
+        if (drawsText_) use.emplace();
+        const GObjectPtr<GFile> base(g_file_new_for_path(file_.c_str()));
+        const GObjectPtr<GInputStream> stream(
+            g_memory_input_stream_new_from_data(text_.data(), std::ssize(text_), nullptr));
+        const GObjectPtr<RsvgHandle> handle(
+            rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, error));
+        return Bitmap::Draw(size, [&](cairo_t* context) {
+            if (!handle) return;
+            cairo_scale(context, size.x / area.width, size.y / area.height);
+            cairo_translate(context, -area.x, -area.y);
+            const RsvgRectangle viewport{0, 0, pageSize_.x, pageSize_.y};
+            rsvg_handle_render_document(handle.get(), context, &viewport, error);
+        });
     }
 
     std::filesystem::path file_;
