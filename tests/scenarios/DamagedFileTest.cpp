@@ -16,10 +16,11 @@ using namespace spades;
 
 using Edit = std::function<std::string(std::string)>;
 
-Edit EveryNumberBecomes(const std::string& value) {
-    return [value](const std::string& text) {
+Edit EveryValueBecomes(const std::string& value, bool alsoTruth = false) {
+    return [=](const std::string& text) {
         static const std::regex kNumber(R"(([ :>\[,])-?\d+(?=[,<\]}\n]))");
-        return std::regex_replace(text, kNumber, "$01" + value);
+        static const std::regex kNumberOrTruth(R"(([ :>\[,])(-?\d+|[Tt]rue|[Ff]alse)(?=[,<\]}\n]))");
+        return std::regex_replace(text, alsoTruth ? kNumberOrTruth : kNumber, "$01" + value);
     };
 }
 
@@ -37,6 +38,8 @@ struct Damage {
     const char* name;
     Edit edit;
     bool leavesUnreadable = false;
+    // A file that still makes sense of it.
+    std::string_view readableAnyway;
 };
 
 const Damage kDamages[] = {
@@ -44,9 +47,11 @@ const Damage kDamages[] = {
     {"CutShort", [](const std::string& text) { return text.substr(0, text.size() / 2); }, true},
     {"Noise", Noise, true},
     {"Nested", DeepNesting, true},
-    {"WrongTypes", EveryNumberBecomes("\"x\"")},
-    {"LargestNumbers", EveryNumberBecomes("2147483647")},
-    {"SmallestNumbers", EveryNumberBecomes("-2147483648")},
+    // The preferences hold numbers and texts alike, and a key whose text is no number falls back to its default.
+    {"WrongTypes", EveryValueBecomes("\"x\""), true, "prefs.json"},
+    {"Nulls", EveryValueBecomes("null", true), true},
+    {"LargestNumbers", EveryValueBecomes("2147483647")},
+    {"SmallestNumbers", EveryValueBecomes("-2147483648")},
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
@@ -86,6 +91,7 @@ TEST_P(DamagedFileTest, CostsNothingButItself) {
         SCOPED_TRACE(name);
         Files damaged = sound;
         damaged[name] = GetParam().edit(content);
+        if (damaged[name] == content) continue;
         Files found = FilesAfterAStartWith(damaged);
         for (const auto& [other, text] : expected) {
             if (other == name || (kGameInProgress.contains(name) && kGameInProgress.contains(other))) continue;
@@ -94,7 +100,8 @@ TEST_P(DamagedFileTest, CostsNothingButItself) {
 
         PlayToTheScoreBoard();
         found = StoredFiles();
-        if (GetParam().leavesUnreadable) EXPECT_TRUE(found[name + ".bad"] == damaged[name]) << "not set aside";
+        if (GetParam().leavesUnreadable && name != GetParam().readableAnyway)
+            EXPECT_TRUE(found[name + ".bad"] == damaged[name]) << "not set aside";
         for (const auto& [other, text] : sound) EXPECT_TRUE(other == name || !found.contains(other + ".bad")) << other;
         // Complaints are in order here, exceptions are not.
         for (const drive::GameEvent& line : TakeEvents("log"))
