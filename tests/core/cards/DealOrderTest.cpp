@@ -84,8 +84,10 @@ TEST_F(DealSeedTest, TheRunsSeedDecidesEveryDealAndNoRoundRepeatsOne) {
 
         // An evening's rounds, which the same seed deals again in the same order.
         engine::SeedRandom(1);
+        constexpr int kRounds = 200;
         std::vector<DealOrder> evening;
-        for (int round = 0; round < 200; ++round) evening.push_back(deal(favourable));
+        evening.reserve(kRounds);
+        for (int round = 0; round < kRounds; ++round) evening.push_back(deal(favourable));
         EXPECT_EQ(std::set(evening.begin(), evening.end()).size(), evening.size());
         engine::SeedRandom(1);
         for (const DealOrder& again : std::span(evening).first(3)) EXPECT_EQ(deal(favourable), again);
