@@ -267,6 +267,19 @@ TEST_F(CrashTest, AThemeIsStoredInTheFrameInWhichItsVideoUnlocksIt) {
         EXPECT_EQ(IsShown("UnlockBg2#"), &files != &crashes.back());
         EXPECT_TRUE(IsShown("UnlockBg1#"));
     }
+
+    // Killed on the way, the real program has unlocked that theme or not, and no other; left alone, it has.
+    const auto unlock = [](test::DriveProcess& program) {
+        for (const char* command :
+             {"press SettingBtn#", "press SettingModule/Theme#", "step 90", "press UnlockBg2#", "step 3600"})
+            ASSERT_FALSE(program.Send(command).Find("error")) << command;
+    };
+    bool leftAlone = true;
+    KillTheProgram(crashes.front(), unlock, [&] {
+        openChooser();
+        if (std::exchange(leftAlone, false)) EXPECT_FALSE(IsShown("UnlockBg2#"));
+        EXPECT_TRUE(IsShown("UnlockBg1#"));
+    });
 }
 
 // Through the protocol, as a player who reads nothing would: whatever the tutorial's pages offer, else any card.
