@@ -59,6 +59,7 @@ TEST_F(FilesTest, NeitherALinkNorAPipeNorAFolderInTheDataFolderIsOpened) {
     ASSERT_EQ(mkfifo(place("log").c_str(), 0600), 0);
     fs::create_directory(place("picture"));
     fs::create_directory(place("stuck.json.tmp"));
+    fs::create_directory_symlink(elsewhere.Path(), place("logs"));
 
     EXPECT_THROW(files::Read(place("game.json")), FileError);
     files::Append(place("events.jsonl"), "event\n");
@@ -66,6 +67,8 @@ TEST_F(FilesTest, NeitherALinkNorAPipeNorAFolderInTheDataFolderIsOpened) {
     EXPECT_TRUE(files::ReplaceAlone(place("picture"), "picture"));
     EXPECT_TRUE(files::Replace(place("late.json"), "late"));
     EXPECT_TRUE(files::Replace(place("stuck.json"), ""));
+    files::MakeFolder(place("logs"));
+    files::Append(place("logs") / "today.log", "entry\n");
 
     EXPECT_EQ(data.Read("events.jsonl") + data.Read("log") + data.Read("picture") + data.Read("late.json"),
               "event\nline\npicturelate");
@@ -73,6 +76,7 @@ TEST_F(FilesTest, NeitherALinkNorAPipeNorAFolderInTheDataFolderIsOpened) {
     EXPECT_TRUE(isA("log.bad", fs::file_type::fifo));
     EXPECT_TRUE(isA("picture.bad", fs::file_type::directory));
     EXPECT_TRUE(isA("stuck.json", fs::file_type::regular) && isA("stuck.json.tmp.bad", fs::file_type::directory));
+    EXPECT_TRUE(isA("logs", fs::file_type::directory) && isA("logs.bad", fs::file_type::symlink));
     EXPECT_EQ(elsewhere.Read("outside"), "outside");
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(elsewhere.Path())), 1);
 }
