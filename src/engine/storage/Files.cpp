@@ -72,15 +72,18 @@ void Defer(const fs::path& file, Content content) {
 }
 
 // What a write cut short has left, once the recovery has taken what it needs.
+// A listing that fails part way leaves the rest for the next start, rather than stopping this one.
 void RemoveTemporaries() {
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(Application::DataFolder(), error)) {
-        if (entry.path().extension() != kTemporaryExtension) continue;
+    for (fs::directory_iterator entry(Application::DataFolder(), error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        if (entry->path().extension() != kTemporaryExtension) continue;
         // Not one of ours, and it may hold something of the user's.
-        if (entry.is_directory() && !entry.is_symlink()) {
-            RenameAside(entry.path());
+        std::error_code unknown;
+        if (entry->symlink_status(unknown).type() == fs::file_type::directory) {
+            RenameAside(entry->path());
         } else {
-            unlink(entry.path().c_str());
+            unlink(entry->path().c_str());
         }
     }
 }
