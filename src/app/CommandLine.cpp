@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/BuildInfo.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
 namespace spades {
@@ -46,7 +47,8 @@ void AddGameOptions(CLI::App& app, Options& options) {
     AddOption(app, "--ai", "KIND", "The computer players", [&](const std::string& text) {
         options.libraryAi = text == "library";
     })->check(CLI::IsMember({"simple", "library"}));
-    app.add_flag("--test-mode", options.testMode, "Show the test panels and write log files");
+    app.add_flag("--verbose", options.verbose, "Write the game's log on standard error");
+    app.add_flag("--test-mode", options.testMode, "Show the test panels, write log files and the log as --verbose");
 }
 
 void AddDriverOptions(CLI::App& app, Options& options) {
@@ -66,6 +68,14 @@ void AddDriverOptions(CLI::App& app, Options& options) {
     });
 }
 
+// The game's log reaches standard error only when asked for; a normal run says nothing.
+void EchoConsole(Program program, const Options& options) {
+    if (!options.verbose && !(program == Program::Game && options.testMode)) return;
+    engine::console::ListenOnAnyThread([](const engine::LogMessage& message) {
+        std::cerr << engine::ToString(message.level) << ": " << message.text << '\n';
+    });
+}
+
 }  // namespace
 
 int RunProgram(Program program, int argc, char** argv, const std::function<void(const Options&)>& body) {
@@ -79,6 +89,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
 
     try {
         app.parse(argc, argv);
+        EchoConsole(program, options);
         body(options);
         return 0;
     } catch (const CLI::Success& helpOrVersion) {
