@@ -6,6 +6,7 @@
 #include "app/BuildInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Screen.h"
 
 namespace spades {
 namespace {
@@ -14,6 +15,8 @@ constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 constexpr int kSmallestSide = 120;
 constexpr int kLargestSide = 8192;
+// Phones give their notches and bars far less; beyond this the hand and the panels no longer fit between them.
+constexpr int kLargestInsetShare = 4;
 
 std::pair<int, int> ParsePair(const std::string& text, std::string_view separator, int min, int max) {
     const std::vector<std::string> pieces = engine::Split(text, separator);
@@ -68,6 +71,26 @@ void AddDriverOptions(CLI::App& app, Options& options) {
     });
 }
 
+// The game is drawn as a portrait picture inside the screen, with bars beside or above it.
+void CheckFit(Program program, const Options& options) {
+    const bool isDriver = program == Program::Driver;
+    if (!options.size && !isDriver) return;
+    const auto [width, height] =
+        options.size.value_or(Options::Size{engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight});
+    const int pictureWidth =
+        std::min(width, height * engine::Screen::kReferenceWidth / engine::Screen::kReferenceHeight);
+    if (pictureWidth < kSmallestSide) {
+        throw CLI::ValidationError(
+            "--size", engine::Format("{0}x{1} leaves the game a picture {2} pixels wide, less than {3}", width, height,
+                                     pictureWidth, kSmallestSide));
+    }
+    if (options.insetTop + options.insetBottom > height / kLargestInsetShare) {
+        throw CLI::ValidationError(
+            "--insets", engine::Format("{0},{1} take more than a quarter of the screen's {2} pixels of height",
+                                       options.insetTop, options.insetBottom, height));
+    }
+}
+
 // The game's log reaches standard error only when asked for; a normal run says nothing.
 void EchoConsole(Program program, const Options& options) {
     if (!options.verbose && !(program == Program::Game && options.testMode)) return;
@@ -89,6 +112,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
 
     try {
         app.parse(argc, argv);
+        CheckFit(program, options);
         EchoConsole(program, options);
         body(options);
         return 0;
