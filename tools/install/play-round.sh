@@ -19,41 +19,52 @@ send() {
         exit 1
     fi
 }
-field() { jq -r "$1" <<<"$answer"; }
-# Sets points to the tap points of the tappable nodes whose paths match the pattern, "X Y" each.
-points=()
-find_taps() {
+# What a player sees after some frames: the state, the number of open screens, and what can be tapped by kind.
+look() {
+    send "step 20"
     send "nodes tappable"
-    mapfile -t points < <(field ".nodes[] | select(.path | test(\"$1\")) | .tap | \"\\(.[0]) \\(.[1])\"")
+    mapfile -t seen < <(jq -r '
+        def kind: if test("/Player0HandCard#/") then "card" elif test("IfBlindNil#/(.*/)?No#$") then "no"
+            elif test("BidBoard#/(.*/)?Bid#$") then "bid" elif test("BidBoard#/(.*/)?[310]#$") then "number"
+            elif test("^(UICanvas|OtherCanvas|Platform)") then "other" else "table" end;
+        (.state // ""), (.backStack | length), (.nodes[] | "\(.path | kind) \(.tap[0]) \(.tap[1])")' <<<"$answer")
+    state=${seen[0]}
+    screens=${seen[1]}
 }
-# Taps the first that it finds, and tells whether there was one.
+# The tap points of that kind, "X Y" each.
+points() {
+    local line
+    for line in "${seen[@]:2}"; do
+        [[ $line == "$1 "* ]] && echo "${line#"$1 "}"
+    done
+    return 0
+}
 tap_first() {
-    find_taps "$1"
-    ((${#points[@]})) || return 1
-    send "tap ${points[0]}"
+    local point
+    point=$(points "$1" | head -n 1)
+    [[ -n $point ]] && send "tap $point"
 }
 
 round_over=false
 for ((move = 1; move <= 3000; ++move)); do
-    send "step 20"
-    state=$(field '.state // ""')
+    look
     if [[ $state == finishGame ]]; then
         round_over=true
         break
     elif [[ $state == playerTurn ]]; then
         # The illegal cards only shake, so each is tried until one leaves the hand.
-        find_taps '^GameCanvas/.*/Player0HandCard#/'
-        for point in "${points[@]}"; do
+        mapfile -t cards < <(points card)
+        for point in "${cards[@]}"; do
             send "tap $point"
-            [[ $(field '.state // ""') == playerTurn ]] || break
+            [[ $(jq -r '.state // ""' <<<"$answer") == playerTurn ]] || break
         done
-    elif tap_first 'IfBlindNil#/(.*/)?No#$' || tap_first 'BidBoard#/(.*/)?Bid#$' || tap_first 'BidBoard#/(.*/)?[310]#$'; then
+    elif tap_first no || tap_first bid || tap_first number; then
         continue
-    elif [[ $(field '.backStack | length') != 0 ]]; then
+    elif ((screens)); then
         send "key back"
     elif ((move % 8 == 0)); then
         # What the back key does not close (a page of the tutorial, an advert) gets a tap.
-        tap_first '^(UICanvas|OtherCanvas|Platform)' || true
+        tap_first other || true
     fi
 done
 send quit
@@ -65,4 +76,4 @@ if [[ -s $work/errors ]]; then
     exit 1
 fi
 $round_over || { echo "the round did not reach its score board" >&2; exit 1; }
-echo "played a round in $(field .frame) frames"
+echo "played a round in $(jq .frame <<<"$answer") frames"
