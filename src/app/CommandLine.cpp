@@ -92,8 +92,8 @@ void CheckFit(Program program, const Options& options) {
 }
 
 // The game's log reaches standard error only when asked for; a normal run says nothing.
-void EchoConsole(Program program, const Options& options) {
-    if (!options.verbose && !(program == Program::Game && options.testMode)) return;
+void EchoConsole(const Options& options) {
+    if (!options.verbose && !options.testMode) return;
     engine::console::ListenOnAnyThread([](const engine::LogMessage& message) {
         std::cerr << engine::ToString(message.level) << ": " << message.text << '\n';
     });
@@ -113,7 +113,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
     try {
         app.parse(argc, argv);
         CheckFit(program, options);
-        EchoConsole(program, options);
+        EchoConsole(options);
         body(options);
         return 0;
     } catch (const CLI::Success& helpOrVersion) {

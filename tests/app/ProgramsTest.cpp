@@ -60,6 +60,22 @@ TEST(Programs, TheDriverRefusesInsetsThatLeaveTheGameTooLittleOfTheScreen) {
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
 }
 
+// The answers carry the log whatever the options; standard error has it only when asked for.
+TEST(Programs, TheDriverWritesTheLogOnStandardErrorOnlyWhenAsked) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, false}, {{"--verbose"}, true}, {{"--test-mode"}, true}};
+    for (const auto& [options, isTold] : cases) {
+        SCOPED_TRACE(isTold ? options.front() : "no option");
+        const TempFolder folder;
+        DriveProcess game(folder.Path(), options);
+        EXPECT_THAT(game.Send("step 60").Write(), HasSubstr("[FirebaseLog] BannerStrategy: "));
+        game.Send("quit");
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+        EXPECT_EQ(game.Errors().find("error: [FirebaseLog] BannerStrategy: ") != std::string::npos, isTold);
+        if (!isTold) EXPECT_EQ(game.Errors(), "");
+    }
+}
+
 TEST(Programs, TheGameNeedsADisplay) {
     const TempFolder folder;
     ExpectRefusal({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR",
