@@ -1,8 +1,8 @@
 # What `cmake --install` and CPack put in place: the program, its assets where it finds them, and what a desktop needs
 # to list it. Only the game is installed; the driver is a component of its own, for tools and for checking an install.
-set(SPADES_HOMEPAGE "https://spadesgame.org" CACHE STRING "The web home that the AppStream record names; it serves the screenshot too")
-set(SPADES_MAINTAINER "Spades maintainers <maintainers@spadesgame.org>" CACHE STRING "The maintainer of the .deb")
-set(app_id org.spadesgame.Spades)
+set(SPADES_HOMEPAGE "https://example.org/spades" CACHE STRING "The web home that the AppStream record names; it serves the screenshot too")
+set(SPADES_MAINTAINER "Spades maintainers <spades@example.org>" CACHE STRING "The maintainer of the .deb")
+set(app_id org.example.Spades)
 set(desktop_files ${PROJECT_SOURCE_DIR}/assets/desktop)
 
 install(TARGETS spades RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -5,7 +5,7 @@
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 build=$(readlink -f "${1:-build}")
-id=org.spadesgame.Spades
+id=org.example.Spades
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
