@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "app/BuildInfo.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Screen.h"
 
 namespace spades {
 namespace {
@@ -13,6 +15,8 @@ constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 constexpr int kSmallestSide = 120;
 constexpr int kLargestSide = 8192;
+// Phones give their notches and bars far less; beyond this the hand and the panels no longer fit between them.
+constexpr int kLargestInsetShare = 4;
 
 std::pair<int, int> ParsePair(const std::string& text, std::string_view separator, int min, int max) {
     const std::vector<std::string> pieces = engine::Split(text, separator);
@@ -46,7 +50,8 @@ void AddGameOptions(CLI::App& app, Options& options) {
     AddOption(app, "--ai", "KIND", "The computer players", [&](const std::string& text) {
         options.libraryAi = text == "library";
     })->check(CLI::IsMember({"simple", "library"}));
-    app.add_flag("--test-mode", options.testMode, "Show the test panels and write log files");
+    app.add_flag("--verbose", options.verbose, "Write the game's log on standard error");
+    app.add_flag("--test-mode", options.testMode, "Show the test panels, write log files and the log as --verbose");
 }
 
 void AddDriverOptions(CLI::App& app, Options& options) {
@@ -66,6 +71,34 @@ void AddDriverOptions(CLI::App& app, Options& options) {
     });
 }
 
+// The game is drawn as a portrait picture inside the screen, with bars beside or above it.
+void CheckFit(Program program, const Options& options) {
+    const bool isDriver = program == Program::Driver;
+    if (!options.size && !isDriver) return;
+    const auto [width, height] =
+        options.size.value_or(Options::Size{engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight});
+    const int pictureWidth =
+        std::min(width, height * engine::Screen::kReferenceWidth / engine::Screen::kReferenceHeight);
+    if (pictureWidth < kSmallestSide) {
+        throw CLI::ValidationError(
+            "--size", engine::Format("{0}x{1} leaves the game a picture {2} pixels wide, less than {3}", width, height,
+                                     pictureWidth, kSmallestSide));
+    }
+    if (options.insetTop + options.insetBottom > height / kLargestInsetShare) {
+        throw CLI::ValidationError(
+            "--insets", engine::Format("{0},{1} take more than a quarter of the screen's {2} pixels of height",
+                                       options.insetTop, options.insetBottom, height));
+    }
+}
+
+// The game's log reaches standard error only when asked for; a normal run says nothing.
+void EchoConsole(const Options& options) {
+    if (!options.verbose && !options.testMode) return;
+    engine::console::ListenOnAnyThread([](const engine::LogMessage& message) {
+        std::cerr << engine::ToString(message.level) << ": " << message.text << '\n';
+    });
+}
+
 }  // namespace
 
 int RunProgram(Program program, int argc, char** argv, const std::function<void(const Options&)>& body) {
@@ -79,6 +112,8 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
 
     try {
         app.parse(argc, argv);
+        CheckFit(program, options);
+        EchoConsole(options);
         body(options);
         return 0;
     } catch (const CLI::Success& helpOrVersion) {

@@ -37,7 +37,7 @@ std::uint64_t FreshSeed() {
 }  // namespace
 
 GameRun::GameRun(const Options& options) : dataFolder_(options.dataFolder) {
-    const std::filesystem::path assets = SourceFolder() / "assets";
+    const std::filesystem::path assets = AssetFolder();
     platform::Deployment deployment =
         ReadDeployment(options.deploymentFile.empty() ? assets / "deployment.json" : options.deploymentFile);
 

@@ -20,6 +20,8 @@ struct Options {
     std::filesystem::path dataFolder;
     // Empty for the one among the assets.
     std::filesystem::path deploymentFile;
+    // Whether the console reaches standard error; test mode sends it there too.
+    bool verbose = false;
 
     // These reach what no player is assigned, and store nothing.
     bool alternativeScreens = false;

@@ -43,7 +43,7 @@ public:
     rule_ai::Suit TrickBeginSuit() const override;
     rule_ai::CardPtr TrickBiggestCard() const override;
     Player TrickBiggestPlayer() const override;
-    int PenaltyBags() const override { return 5; }
+    int PenaltyBags() const override { return view.bagsOn ? 5 : 0; }
     int NilBouns() const override { return 100; }
     int TargetPoint() const override { return 200; }
     bool IsFirstRound() const override { return view.turnsCount == 0; }

@@ -24,6 +24,9 @@ TEST(Programs, BadInputEndsWithOneLine) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--colour"}, "--colour"},
         {{"--size", "0x960"}, "0x960"},
+        {{"--size", "9000x16000"}, "9000x16000"},
+        {{"--size", "8192x120"}, "8192x120"},
+        {{"--size", "400x200"}, "400x200"},
         {{"--screens", "other"}, "--screens"},
         {{"--clock", "2027-02-30T10:00:00"}, "2027-02-30"},
         {{"--data-dir", file + "/data"}, "cannot write to the data folder"},
@@ -36,6 +39,40 @@ TEST(Programs, BadInputEndsWithOneLine) {
             command.insert(command.end(), options.begin(), options.end());
             ExpectRefusal(command, reason);
         }
+    }
+}
+
+// Beyond a quarter of the height the hand and the panels no longer fit between the insets.
+TEST(Programs, TheDriverRefusesInsetsThatLeaveTheGameTooLittleOfTheScreen) {
+    const TempFolder folder;
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--insets", "5000,5000"}, "5000,5000"},
+        {{"--insets", "300,181"}, "300,181"},
+        {{"--size", "540x960", "--insets", "0,241"}, "0,241"},
+    };
+    for (const auto& [options, reason] : refused) {
+        std::vector<std::string> command = {Process::Program("spades-drive"), "--data-dir", folder.Path()};
+        command.insert(command.end(), options.begin(), options.end());
+        ExpectRefusal(command, reason);
+    }
+    DriveProcess game(folder.Path(), {"--size", "540x960", "--insets", "140,100"});
+    EXPECT_TRUE(game.Send("quit").At("quit").AsBool());
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+}
+
+// The answers carry the log whatever the options; standard error has it only when asked for.
+TEST(Programs, TheDriverWritesTheLogOnStandardErrorOnlyWhenAsked) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, false}, {{"--verbose"}, true}, {{"--test-mode"}, true}};
+    for (const auto& [options, isTold] : cases) {
+        SCOPED_TRACE(isTold ? options.front() : "no option");
+        const TempFolder folder;
+        DriveProcess game(folder.Path(), options);
+        EXPECT_THAT(game.Send("step 60").Write(), HasSubstr("[FirebaseLog] BannerStrategy: "));
+        game.Send("quit");
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+        EXPECT_EQ(game.Errors().find("error: [FirebaseLog] BannerStrategy: ") != std::string::npos, isTold);
+        if (!isTold) EXPECT_EQ(game.Errors(), "");
     }
 }
 

@@ -1,6 +1,10 @@
 #include "drive/Protocol.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/render/Picture.h"
@@ -8,6 +12,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "platform/Platform.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 namespace test {
@@ -81,6 +86,23 @@ TEST_F(ProtocolTest, ShotAndQuit) {
     Send("quit");
     EXPECT_FALSE(Game().IsRunning());
     EXPECT_NE(data.Read("prefs.json").find("late"), std::string::npos);
+}
+
+// Outside tools read the folder as soon as they have the answer.
+TEST_F(ProtocolTest, AnAnswerComesOnceTheFramesFilesAreStored) {
+    static std::atomic<bool> tried;
+    tried = false;
+    // The writer's first write is held up, as by a slow disk, and then fails.
+    const FullDisk slow(
+        [](int) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            tried = true;
+        },
+        1);
+    Prefs::SetInt("late", 1);
+    const Json answer = Send("step 1");
+    EXPECT_TRUE(tried);
+    EXPECT_THAT(answer.At("events").Write(), testing::HasSubstr("Cannot write"));
 }
 
 TEST_F(ProtocolTest, AKillLosesWhatNoFrameHasSaved) {

@@ -111,5 +111,29 @@ TEST_F(WindowTest, TheGameRunsWithoutASoundDeviceAndEndsCleanly) {
     EXPECT_EQ(game.Errors().find("exception:"), std::string::npos) << game.Errors();
 }
 
+// Its start-up logs errors of its own, which reach the terminal only when asked for.
+TEST_F(WindowTest, TheGameWritesItsLogOnTheTerminalOnlyWhenAsked) {
+    const std::pair<std::optional<std::string>, bool> cases[] = {
+        {std::nullopt, false}, {"--verbose", true}, {"--test-mode", true}};
+    for (const auto& [option, isTold] : cases) {
+        SCOPED_TRACE(option.value_or("no option"));
+        const TempFolder folder;
+        std::vector<std::string> command = {Process::Program("spades"), "--data-dir", folder.Path()};
+        if (option) command.push_back(*option);
+        Process game(command);
+        Xdotool("windowfocus");
+        EXPECT_TRUE(Eventually([&] {
+            std::this_thread::sleep_for(20ms);
+            return !folder.Read("GameSetting.xml").empty();
+        }));
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+        EXPECT_EQ(game.Errors().find("error: [FirebaseLog] BannerStrategy: ") != std::string::npos, isTold)
+            << game.Errors();
+        if (!isTold) EXPECT_EQ(game.Errors(), "");
+        EXPECT_THROW(game.ReadLine(), std::exception) << "standard output is not empty";
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <sys/inotify.h>
 
 #include <cstdlib>
+#include <random>
 #include <thread>
 
 #include "core/rules/GameData.h"
@@ -13,6 +14,7 @@
 #include "progression/goals/DailyTaskManager.h"
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/PlayerRank.h"
+#include "screens/tutorial/GuideManager.h"
 #include "support/AutoPlayTest.h"
 #include "support/FullDisk.h"
 #include "support/Process.h"
@@ -59,14 +61,15 @@ protected:
         if (Files now = StoredFiles(); crashes.empty() || now != crashes.back()) crashes.push_back(std::move(now));
     }
 
-    // Sends SIGKILL to the real program at moments spread over the script, and checks what it has left each time.
-    // $SPADES_KILLS is the number of kills.
+    // Sends SIGKILL to the real program at a random moment of each of as many even stretches of the script as there are
+    // kills, and checks what it has left each time. $SPADES_KILLS is the number of kills.
     void KillTheProgram(const Files& files, const std::function<void(test::DriveProcess&)>& script,
                         const std::function<void()>& check) {
         using Clock = std::chrono::steady_clock;
         const char* wanted = std::getenv("SPADES_KILLS");
         const int kills = wanted ? std::atoi(wanted) : 2;
         Clock::duration whole{};
+        std::mt19937 chance{std::random_device()()};
         // The first run is left alone, to learn how long it takes.
         for (int run = 0; run <= kills; ++run) {
             SCOPED_TRACE(Format("run {0}", run));
@@ -78,8 +81,9 @@ protected:
                 script(program);
                 whole = Clock::now() - start;
             } else {
+                const double moment = (run - 1 + std::uniform_real_distribution<double>()(chance)) / kills;
                 const std::jthread killer([&] {
-                    std::this_thread::sleep_for(whole * run / (kills + 1));
+                    std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(whole * moment));
                     program.Signal(SIGKILL);
                 });
                 try {
@@ -91,7 +95,8 @@ protected:
             EXPECT_EQ(program.Wait(), run == 0 ? 0 : 128 + SIGKILL) << program.Errors();
             Start();
             check();
-            for (const auto& [name, content] : StoredFiles()) EXPECT_FALSE(name.ends_with(".bad")) << name;
+            for (const auto& [name, content] : StoredFiles())
+                EXPECT_FALSE(name.ends_with(".bad") || name.ends_with(".tmp")) << name;
         }
     }
 
@@ -262,6 +267,73 @@ TEST_F(CrashTest, AThemeIsStoredInTheFrameInWhichItsVideoUnlocksIt) {
         EXPECT_EQ(IsShown("UnlockBg2#"), &files != &crashes.back());
         EXPECT_TRUE(IsShown("UnlockBg1#"));
     }
+
+    // Killed on the way, the real program has unlocked that theme or not, and no other; left alone, it has.
+    const auto unlock = [](test::DriveProcess& program) {
+        for (const char* command :
+             {"press SettingBtn#", "press SettingModule/Theme#", "step 90", "press UnlockBg2#", "step 3600"})
+            ASSERT_FALSE(program.Send(command).Find("error")) << command;
+    };
+    bool leftAlone = true;
+    KillTheProgram(crashes.front(), unlock, [&] {
+        openChooser();
+        if (std::exchange(leftAlone, false)) EXPECT_FALSE(IsShown("UnlockBg2#"));
+        EXPECT_TRUE(IsShown("UnlockBg1#"));
+    });
+}
+
+// Through the protocol, as a player who reads nothing would: whatever the tutorial's pages offer, else any card.
+void PlayTheTutorialBlindly(test::DriveProcess& program, int moves) {
+    engine::RandomGenerator choice(1);
+    const auto isOffered = [](std::string_view path) {
+        return std::ranges::any_of(std::array{"YesBtn#", "BGBtn#", "EmptyBtn", "No#", "/3#", "NextRound#"},
+                                   [&](std::string_view end) { return path.ends_with(end); });
+    };
+    for (int move = 0; move < moves; ++move) {
+        const Json answer = program.Send("nodes tappable");
+        std::vector<Json> offered, cards;
+        for (const Json& node : answer.At("nodes").Items()) {
+            const std::string& path = node.At("path").AsText();
+            if (path.find("QuitGameModule") != std::string::npos) continue;
+            if (isOffered(path)) offered.push_back(node.At("tap"));
+            if (path.find("Player0HandCard#/") != std::string::npos) cards.push_back(node.At("tap"));
+        }
+        const std::vector<Json>& taps = offered.empty() ? cards : offered;
+        if (!taps.empty()) {
+            const Json::Array& tap = taps[choice.Below(static_cast<int>(taps.size()))].Items();
+            program.Send(Format("tap {0} {1}", tap[0].AsInt(), tap[1].AsInt()));
+        } else if (!answer.At("backStack").Items().empty()) {
+            program.Send("key back");
+        }
+        program.Send("step 20");
+    }
+}
+
+// A new player, killed anywhere in the tutorial's deal, finds it again where it stood and finishes it, and its round
+// counts as none, the ordinary round after it as one.
+TEST_F(CrashTest, TheTutorial) {
+    Start();
+    const Files atTheStart = StoredFiles();
+    const auto finish = [this] {
+        const auto done = [this] {
+            if (GuideManager::Get().shouldShowPlayGuide) {
+                for (const char* button :
+                     {"YesBtn#", "PlayGuideModule_Tip/BGBtn#", "PlayGuideModule_GameEnd/EmptyBtn",
+                      "PlayGuideModule_TutorialComplete/EmptyBtn", "PointModule/EmptyBtn#", "NextRound#"}) {
+                    if (IsTappable(button)) {
+                        Tap(button);
+                        return false;
+                    }
+                }
+                if (IsShown("PlayGuideModule_Target")) Back();
+            }
+            return !GuideManager::Get().shouldShowPlayGuide && IsShown("BidBoard#");
+        };
+        PlayUntil(done, "the tutorial's end");
+        EXPECT_EQ(PlayerAchievement::GetInstance().GetAllRoundCount(), 1);
+    };
+    const auto play = [](test::DriveProcess& program) { PlayTheTutorialBlindly(program, 300); };
+    KillTheProgram(atTheStart, play, finish);
 }
 
 }  // namespace

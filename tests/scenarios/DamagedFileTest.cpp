@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -14,12 +17,15 @@ namespace {
 using namespace engine;
 using namespace spades;
 
+namespace fs = std::filesystem;
+
 using Edit = std::function<std::string(std::string)>;
 
-Edit EveryNumberBecomes(const std::string& value) {
-    return [value](const std::string& text) {
+Edit EveryValueBecomes(const std::string& value, bool alsoTruth = false) {
+    return [=](const std::string& text) {
         static const std::regex kNumber(R"(([ :>\[,])-?\d+(?=[,<\]}\n]))");
-        return std::regex_replace(text, kNumber, "$01" + value);
+        static const std::regex kNumberOrTruth(R"(([ :>\[,])(-?\d+|[Tt]rue|[Ff]alse)(?=[,<\]}\n]))");
+        return std::regex_replace(text, alsoTruth ? kNumberOrTruth : kNumber, "$01" + value);
     };
 }
 
@@ -37,6 +43,8 @@ struct Damage {
     const char* name;
     Edit edit;
     bool leavesUnreadable = false;
+    // A file that still makes sense of it.
+    std::string_view readableAnyway;
 };
 
 const Damage kDamages[] = {
@@ -44,9 +52,11 @@ const Damage kDamages[] = {
     {"CutShort", [](const std::string& text) { return text.substr(0, text.size() / 2); }, true},
     {"Noise", Noise, true},
     {"Nested", DeepNesting, true},
-    {"WrongTypes", EveryNumberBecomes("\"x\"")},
-    {"LargestNumbers", EveryNumberBecomes("2147483647")},
-    {"SmallestNumbers", EveryNumberBecomes("-2147483648")},
+    // The preferences hold numbers and texts alike, and a key whose text is no number falls back to its default.
+    {"WrongTypes", EveryValueBecomes("\"x\""), true, "prefs.json"},
+    {"Nulls", EveryValueBecomes("null", true), true},
+    {"LargestNumbers", EveryValueBecomes("2147483647")},
+    {"SmallestNumbers", EveryValueBecomes("-2147483648")},
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
@@ -56,7 +66,7 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 // The game in progress is spread over these, so the loss of one can end it in the others.
 const std::set<std::string> kGameInProgress{"prefs.json", "RoundInfo.json", "PlayerMove.json"};
 
-class DamagedFileTest : public test::AutoPlayTest, public testing::WithParamInterface<Damage> {
+class DamagedFolderTest : public test::AutoPlayTest {
 protected:
     // Every kind of file, late in the second round of a game.
     Files SoundFiles() {
@@ -75,7 +85,23 @@ protected:
         StepSeconds(1);
         return StoredFiles();
     }
+
+    // The loss of one file may cost the others nothing but what depends on it.
+    static void ExpectTheOthers(const std::string& name, const Files& found, const Files& expected) {
+        for (const auto& [other, text] : expected) {
+            if (other == name || (kGameInProgress.contains(name) && kGameInProgress.contains(other))) continue;
+            EXPECT_EQ(found.contains(other) ? found.at(other) : "", text) << other;
+        }
+    }
+
+    // Complaints are in order here, exceptions are not.
+    void ExpectNoException() {
+        for (const drive::GameEvent& line : TakeEvents("log"))
+            EXPECT_NE(line.details.at("level"), "exception") << line.name;
+    }
 };
+
+class DamagedFileTest : public DamagedFolderTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedFileTest, CostsNothingButItself) {
     StartGame();
@@ -86,22 +112,75 @@ TEST_P(DamagedFileTest, CostsNothingButItself) {
         SCOPED_TRACE(name);
         Files damaged = sound;
         damaged[name] = GetParam().edit(content);
+        if (damaged[name] == content) continue;
         Files found = FilesAfterAStartWith(damaged);
-        for (const auto& [other, text] : expected) {
-            if (other == name || (kGameInProgress.contains(name) && kGameInProgress.contains(other))) continue;
-            EXPECT_EQ(found[other], text) << other;
-        }
+        ExpectTheOthers(name, found, expected);
 
         PlayToTheScoreBoard();
         found = StoredFiles();
-        if (GetParam().leavesUnreadable) EXPECT_TRUE(found[name + ".bad"] == damaged[name]) << "not set aside";
+        if (GetParam().leavesUnreadable && name != GetParam().readableAnyway)
+            EXPECT_TRUE(found[name + ".bad"] == damaged[name]) << "not set aside";
         for (const auto& [other, text] : sound) EXPECT_TRUE(other == name || !found.contains(other + ".bad")) << other;
-        // Complaints are in order here, exceptions are not.
-        for (const drive::GameEvent& line : TakeEvents("log"))
-            EXPECT_NE(line.details.at("level"), "exception") << line.name;
+        ExpectNoException();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest, testing::ValuesIn(kDamages), testing::PrintToStringParamName());
+
+// Something other than a file in the place of one: made from the file's content and a file outside the data folder.
+struct Stranger {
+    const char* name;
+    std::function<void(const fs::path& place, const fs::path& outside)> make;
+};
+
+const Stranger kStrangers[] = {
+    {"Link", [](const fs::path& place, const fs::path& outside) { fs::create_symlink(outside, place); }},
+    {"LinkToNowhere", [](const fs::path& place, const fs::path& outside) { fs::create_symlink(outside / "x", place); }},
+    {"Pipe", [](const fs::path& place, const fs::path&) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }},
+    {"Folder",
+     [](const fs::path& place, const fs::path&) {
+         fs::create_directory(place);
+         std::ofstream(place / "inside") << "inside";
+     }},
+};
+
+void PrintTo(const Stranger& stranger, std::ostream* out) {
+    *out << stranger.name;
+}
+
+class NotAFileTest : public DamagedFolderTest, public testing::WithParamInterface<Stranger> {};
+
+// The game neither waits for a pipe nor writes through a link, and sets aside whatever is not a file.
+TEST_P(NotAFileTest, IsSetAsideAndNothingIsWrittenElsewhere) {
+    StartGame();
+    const Files sound = SoundFiles();
+    const Files expected = FilesAfterAStartWith(sound);
+    const test::TempFolder elsewhere;
+    const fs::path outside = elsewhere.Write("outside", "outside");
+
+    std::vector<std::string> names{"events.jsonl", ".lock"};
+    for (const auto& [name, content] : sound) names.push_back(name);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        QuitAndStore(sound);
+        const fs::path place = data.Path() / name;
+        fs::remove(place);
+        GetParam().make(place, outside);
+        Start();
+        StepSeconds(1);
+        ExpectTheOthers(name, StoredFiles(), expected);
+
+        PlayToTheScoreBoard();
+        StoredFiles();
+        std::error_code error;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(data.Path() / (name + ".bad"), error))) << "not set aside";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(place, error)) && !fs::is_regular_file(fs::symlink_status(place)));
+        EXPECT_EQ(elsewhere.Read("outside"), "outside");
+        EXPECT_FALSE(fs::exists(outside.parent_path() / "x"));
+        ExpectNoException();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileTest, testing::ValuesIn(kStrangers), testing::PrintToStringParamName());
 
 }  // namespace

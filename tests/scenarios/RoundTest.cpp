@@ -62,7 +62,7 @@ TEST_P(FullRoundTest, EveryCardIsPlayedOnceAndByTheRules) {
     const auto [mode, senior, newBanner] = GetParam();
     // Each variant has a deal, a first seat and a bid of its own, nil among them.
     const int variant = static_cast<int>(mode) * 4 + senior * 2 + newBanner;
-    *options.clock += std::chrono::milliseconds(83 * variant);
+    options.seed = 1 + variant;
     std::vector rules{kBagPenalty};
     if (senior) rules.insert(rules.end(), {kSeniorAi, kBlindNil});
     StartGame(
@@ -126,6 +126,27 @@ TEST_F(RoundTest, ARedealKeepsTheFirstSeatAndTheScores) {
     AwaitGone("BidBoard#");
     PlayRound();
     EXPECT_EQ(Rules().totals[0], (SideTotal{.bags = 3, .points = 70}));
+}
+
+// Twenty players who start on the same clock get twenty deals; one seed on another clock deals the same again.
+TEST_F(RoundTest, TheRunsSeedDecidesTheDealAndTheClockDoesNot) {
+    const auto firstHand = [this] {
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(entry);
+        StartGame({.firstSeat = 0});
+        return test::NamesOf(Seat(kUserSeat).cardsInHand);
+    };
+    std::set<std::string> hands;
+    for (int seed = 1; seed <= 20; ++seed) {
+        options.seed = seed;
+        hands.insert(firstHand());
+    }
+    EXPECT_EQ(hands.size(), 20u);
+
+    options.seed = 7;
+    const std::string hand = firstHand();
+    *options.clock += std::chrono::milliseconds(1);
+    EXPECT_EQ(firstHand(), hand);
 }
 
 }  // namespace

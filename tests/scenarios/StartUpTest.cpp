@@ -30,12 +30,16 @@ TEST_F(StartUpTest, AFirstStartRegistersThePlayerAndOpensTheTable) {
 
 TEST_F(StartUpTest, OnlyALaterDayResetsTheDaysCounts) {
     const std::tuple<const char*, int, int> cases[] = {
-        {"01/31/2027", 5, 0}, {"01/30/2027", 0, 0}, {"02/01/2027", 5, 0}, {"yesterday", 5, 1}};
+        {"01/31/2027", 5, 0}, {"01/30/2027", 0, 0}, {"02/01/2027", 5, 0}, {"yesterday", 5, 1}, {nullptr, 5, 0}};
     for (const auto& [lastLogin, roundsToday, errors] : cases) {
-        SCOPED_TRACE(lastLogin);
+        SCOPED_TRACE(lastLogin ? lastLogin : "none stored");
         Preset({.quickGame = false});
         EditPrefs([login = lastLogin] {
-            Prefs::SetString("LastLoginTime_Spades", login);
+            if (login) {
+                Prefs::SetString("LastLoginTime_Spades", login);
+            } else {
+                Prefs::DeleteKey("LastLoginTime_Spades");
+            }
             GameData::SetTodayRoundCount(5);
             GameData::SetHasGiveUpDouble(true);
         });

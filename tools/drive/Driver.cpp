@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/storage/Files.h"
 #include "framework/ui/UIViewController.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -76,6 +77,8 @@ void Driver::Step(int frames) {
         WebRequest::WaitForAll(std::chrono::duration<float>(kFrameSeconds));
         CollectJournal();
     }
+    // The game stores its files in the background, and whoever reads the folder after an answer is to find them there.
+    files::Flush();
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition, float seconds) {

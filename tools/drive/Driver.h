@@ -26,7 +26,7 @@ public:
     // `beforeBoot` may change the platform, the assets or the stored state. Throws with a line for the user.
     explicit Driver(const spades::Options& options, const std::function<void()>& beforeBoot = {});
 
-    // Stops early when the game wants to quit.
+    // Stops early when the game wants to quit. Returns once the frames' files are stored.
     void Step(int frames = 1);
     // Whether the condition came to hold within that much time.
     bool RunUntil(const std::function<bool()>& condition, float seconds);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/core/Time.h"
-
 namespace spades {
 
 namespace {
@@ -30,7 +28,7 @@ int Draw(std::vector<int>& pool, std::size_t among, engine::RandomGenerator& ran
 }  // namespace
 
 std::uint64_t DealSeed() {
-    return (engine::Time::Now().time_since_epoch() % std::chrono::seconds(1)).count();
+    return engine::Random().Seed();
 }
 
 DealOrder ShuffledDeal(std::uint64_t seed) {
@@ -59,7 +57,8 @@ DealOrder LuckyHandCard(std::uint64_t seed) {
 
     DealOrder order;
     std::ranges::copy(hand, order.begin());
-    std::ranges::copy(Item(rest).GetDisruptedItems(seed), order.begin() + kHandSize);
+    // A shuffle of its own, not a second run of the draws above.
+    std::ranges::copy(Item(rest).GetDisruptedItems(random.Seed()), order.begin() + kHandSize);
     return order;
 }
 

@@ -14,7 +14,7 @@ namespace spades {
 // Deck indices in dealing order: seat i receives the positions 13i to 13i + 12.
 using DealOrder = std::array<int, kDeckSize>;
 
-// The millisecond part of the present time, so a deck has at most 1000 deals.
+// Drawn from the global generator, so that the run's seed decides every deal and no two rounds share one by chance.
 std::uint64_t DealSeed();
 
 // A private copy of some items, and their shuffle.

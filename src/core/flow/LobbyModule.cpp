@@ -46,11 +46,12 @@ void StoreToday(const char* key) {
     Prefs::SetString(key, FormatDate(Time::Now(), TimeUtility::kShortDatePattern));
 }
 
-// Notes today as the last login, and tells whether the one before was on an earlier day.
+// Notes today as the last login, and tells whether the one before was on an earlier day. A date that was never
+// stored is no format error: it only restarts the record as a damaged one does.
 bool LogInToday() {
     const auto lastLogin = ParseDate(Prefs::GetString(PlayPrefConstant::LastLoginTime), TimeUtility::kShortDatePattern);
     if (!lastLogin) {
-        LogError("DateTime Format Error!");
+        if (Prefs::HasKey(PlayPrefConstant::LastLoginTime)) LogError("DateTime Format Error!");
         StoreToday(PlayPrefConstant::FirstLoginTime);
     }
     StoreToday(PlayPrefConstant::LastLoginTime);

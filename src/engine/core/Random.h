@@ -19,6 +19,8 @@ public:
     float Range(float min, float max);
     float Value() { return Range(0.f, 1.f); }
     Vec2 InsideUnitCircle();
+    // For a generator of its own, whose sequence then follows from this one's.
+    std::uint64_t Seed() { return Next(); }
 
 private:
     std::uint64_t Next();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/text/FontUse.h"
 #include "engine/text/TextLanguage.h"
 
 namespace engine {
@@ -57,6 +58,20 @@ std::string FillPlaceholders(const std::string& text, const MarkupParameters& pa
     return Substitute(text, values);
 }
 
+// Words, or a part of another file that may hold some: librsvg then lays text out with Pango.
+bool MayDrawText(std::string_view text) {
+    if (text.find("<text") != std::string_view::npos) return true;
+    constexpr std::string_view kReference = "href";
+    constexpr std::string_view kSpace = " \t\r\n";
+    for (std::size_t at = text.find(kReference); at != std::string_view::npos; at = text.find(kReference, at + 1)) {
+        std::size_t next = text.find_first_not_of(kSpace, at + kReference.size());
+        if (next == std::string_view::npos || text[next] != '=') continue;
+        next = text.find_first_not_of(kSpace, next + 1);
+        if (next == std::string_view::npos || next + 1 >= text.size() || text[next + 1] != '#') return true;
+    }
+    return false;
+}
+
 template <int N>
 glm::vec<N, float> ParseNumbers(const std::string& text, std::string_view what) {
     const std::vector<std::string> words = Words(text);
@@ -71,7 +86,8 @@ glm::vec<N, float> ParseNumbers(const std::string& text, std::string_view what) 
 
 class SvgSource : public SpriteSource {
 public:
-    SvgSource(std::filesystem::path file, std::string text) : file_(std::move(file)), text_(std::move(text)) {
+    SvgSource(std::filesystem::path file, std::string text)
+        : file_(std::move(file)), text_(std::move(text)), drawsText_(MayDrawText(text_)) {
         MarkupParameters root = RootAttributes(text_);
         pageSize_ = ParseNumbers<2>(root["width"] + " " + root["height"], "width and height");
         if (pageSize_.x == 0 || pageSize_.y == 0) throw AssetError("the picture has no area");
@@ -115,18 +131,7 @@ private:
     // A broken file is logged and leaves the bitmap empty, so that the rest of the frame is still drawn.
     Bitmap Render(const Rect& area, PixelSize size) const {
         GError* error = nullptr;
-        const GObjectPtr<GFile> base(g_file_new_for_path(file_.c_str()));
-        const GObjectPtr<GInputStream> stream(
-            g_memory_input_stream_new_from_data(text_.data(), std::ssize(text_), nullptr));
-        const GObjectPtr<RsvgHandle> handle(
-            rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
-        Bitmap bitmap = Bitmap::Draw(size, [&](cairo_t* context) {
-            if (!handle) return;
-            cairo_scale(context, size.x / area.width, size.y / area.height);
-            cairo_translate(context, -area.x, -area.y);
-            const RsvgRectangle viewport{0, 0, pageSize_.x, pageSize_.y};
-            rsvg_handle_render_document(handle.get(), context, &viewport, &error);
-        });
+        Bitmap bitmap = Draw(area, size, &error);
         if (error) {
             LogError("{0}: {1}", file_.string(), Trim(error->message));
             g_error_free(error);
@@ -134,8 +139,28 @@ private:
         return bitmap;
     }
 
+    // Pictures without words draw while text is laid out elsewhere. Those with words hold the font libraries until
+    // librsvg has let go of all that it made; the log is written after, so that no lock is taken inside this one.
+    Bitmap Draw(const Rect& area, PixelSize size, GError** error) const {
+        std::optional<FontUse> use;
+        if (drawsText_) use.emplace();
+        const GObjectPtr<GFile> base(g_file_new_for_path(file_.c_str()));
+        const GObjectPtr<GInputStream> stream(
+            g_memory_input_stream_new_from_data(text_.data(), std::ssize(text_), nullptr));
+        const GObjectPtr<RsvgHandle> handle(
+            rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, error));
+        return Bitmap::Draw(size, [&](cairo_t* context) {
+            if (!handle) return;
+            cairo_scale(context, size.x / area.width, size.y / area.height);
+            cairo_translate(context, -area.x, -area.y);
+            const RsvgRectangle viewport{0, 0, pageSize_.x, pageSize_.y};
+            rsvg_handle_render_document(handle.get(), context, &viewport, error);
+        });
+    }
+
     std::filesystem::path file_;
     std::string text_;
+    bool drawsText_;
     Vec2 pageSize_{0};
     Vec4 border_{0};
     // The part of the page that is the sprite; a trimmed one is measured when first asked for.

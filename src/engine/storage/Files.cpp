@@ -71,6 +71,23 @@ void Defer(const fs::path& file, Content content) {
     PerRun<Settings>().changedSinceLastTry = true;
 }
 
+// What a write cut short has left, once the recovery has taken what it needs.
+// A listing that fails part way leaves the rest for the next start, rather than stopping this one.
+void RemoveTemporaries() {
+    std::error_code error;
+    for (fs::directory_iterator entry(Application::DataFolder(), error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        if (entry->path().extension() != kTemporaryExtension) continue;
+        // Not one of ours, and it may hold something of the user's.
+        std::error_code unknown;
+        if (entry->symlink_status(unknown).type() == fs::file_type::directory) {
+            RenameAside(entry->path());
+        } else {
+            unlink(entry->path().c_str());
+        }
+    }
+}
+
 }  // namespace
 
 fs::path InDataFolder(std::string_view name) {
@@ -79,14 +96,17 @@ fs::path InDataFolder(std::string_view name) {
 
 bool Exists(const fs::path& file) {
     if (const std::optional<Content> content = Unstored(file)) return content->has_value();
+    // A link counts, even one that leads nowhere: it is in the file's place.
     std::error_code ignored;
-    return fs::exists(file, ignored);
+    return fs::exists(fs::symlink_status(file, ignored));
 }
 
 std::optional<std::string> Read(const fs::path& file, std::size_t sizeCap) {
     if (std::optional<Content> content = Unstored(file)) return std::move(*content);
-    // Without O_NONBLOCK, opening a named pipe would hang the game.
-    const FileDescriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    // Without O_NONBLOCK, opening a named pipe would hang the game. The game's own files are never read through a link;
+    // other pictures, such as the user's, may well be one.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (InTheFolder(file) ? O_NOFOLLOW : 0);
+    const FileDescriptor in(open(file.c_str(), flags));
     if (!in && errno == ENOENT) return std::nullopt;
     struct stat status {};
     if (!in || fstat(in.Get(), &status) != 0) Fail("read", file);
@@ -123,7 +143,7 @@ bool ReplaceAlone(const fs::path& file, std::string_view content) {
 }
 
 void Append(const fs::path& file, std::string_view content) {
-    const FileDescriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kPrivateFileMode));
+    const FileDescriptor out = OpenRegular(file, O_WRONLY | O_CREAT | O_APPEND);
     if (!out || !WriteAll(out, content)) Fail("write", file);
 }
 
@@ -133,14 +153,17 @@ void Remove(const fs::path& file) {
     Apply(file, Change::Remove);
 }
 
+void MakeFolder(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (fs::exists(status) && !fs::is_directory(status)) RenameAside(folder);
+    fs::create_directory(folder, error);
+}
+
 void SetAside(const fs::path& file) {
     // What was read is not on the disk yet, so there is nothing to keep.
     if (Unstored(file)) return Remove(file);
-    if (!Exists(file)) return;
-    std::error_code error;
-    fs::path aside = file;
-    fs::rename(file, aside += ".bad", error);
-    if (error) LogError("Cannot set {0} aside: {1}", file.string(), error.message());
+    if (Exists(file)) RenameAside(file);
 }
 
 Transaction::Transaction() {
@@ -178,6 +201,7 @@ void Recover() {
         LogError(error.what());
         SetAside(list);
     }
+    RemoveTemporaries();
 }
 
 void SetSyncEnabled(bool enabled) {

@@ -22,15 +22,20 @@ inline constexpr std::size_t kDefaultSizeCap = std::size_t{16} << 20;
 std::filesystem::path InDataFolder(std::string_view name);
 
 bool Exists(const std::filesystem::path& file);
-// Empty when there is no such file. Throws FileError when it cannot be read or is larger than the cap.
+// Empty when there is no such file. Throws FileError when it cannot be read or is larger than the cap, and for anything
+// but a regular file: a pipe, a folder, or in the data folder a link.
 std::optional<std::string> Read(const std::filesystem::path& file, std::size_t sizeCap = kDefaultSizeCap);
 // Writes a temporary file, syncs it and renames it, so that the file is at all times either the old or the new one.
 // A failure is logged, leaves the old file and gives false.
 bool Replace(const std::filesystem::path& file, std::string_view content);
 // The same, at once and outside any Transaction: for a file that no other depends on, such as a picture.
 bool ReplaceAlone(const std::filesystem::path& file, std::string_view content);
-// Adds to the end of a file, making it if need be. Any thread. Throws FileError.
+// Adds to the end of a file, making it if need be. Whatever stands in its place but a regular file, such as a link or a
+// pipe, is set aside first. Any thread. Throws FileError.
 void Append(const std::filesystem::path& file, std::string_view content);
+// Makes a folder of the data folder, setting aside whatever but a folder stands in its place, a link included. A
+// failure shows when a file is written there.
+void MakeFolder(const std::filesystem::path& folder);
 // A missing file is fine; a failure is logged.
 void Remove(const std::filesystem::path& file);
 // Renames an unreadable file to NAME.bad, so that the defaults which replace it destroy nothing.
@@ -53,7 +58,8 @@ public:
 void Commit();
 // Waits until every change committed so far has been tried. Before the process ends, call Commit and then this.
 void Flush();
-// Completes a commit that was cut short. Call it before the data folder is read.
+// Completes a commit that was cut short, and removes the temporary files of writes that were. Call it before the data
+// folder is read or written.
 void Recover();
 
 // Runs that need not survive a power cut, such as tests, can do without waiting for the disk.

@@ -9,10 +9,12 @@ JsonRecord JsonRecord::Reading(const Json& object) {
     return {nullptr, &object};
 }
 
-void JsonRecord::ReadMember(std::string_view name, void* field, void (*read)(const Json&, void*)) const {
+void JsonRecord::ReadMember(std::string_view name, void* field, void (*read)(const Json&, void*),
+                            bool mayBeNull) const {
     const Json* member = in_->Find(name);
-    // Null is also what a float that is not a number is written as.
-    if (!member || member->IsNull()) return;
+    if (!member || (mayBeNull && member->IsNull())) return;
+    // Nothing that the game writes is null there, so a file that says so is damaged.
+    if (member->IsNull()) throw JsonError(Format("{0}: expected a value but found null", name));
     try {
         read(*member, field);
     } catch (const JsonError& error) {

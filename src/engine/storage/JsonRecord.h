@@ -20,7 +20,8 @@ namespace engine {
 //     }
 //
 // A field is a number, bool, enum, text, Vec2, Vec3, Json, another record, or a vector or array of these. On reading,
-// unknown members are ignored and a field without a member stays as it is; anything else amiss throws JsonError.
+// unknown members are ignored and a field without a member stays as it is; anything else amiss throws JsonError, a null
+// too, unless the field is a Json or a float, for which null is how a value that is not a number is written.
 class JsonRecord {
 public:
     static JsonRecord Writing(Json& object) { return {&object, nullptr}; }
@@ -33,7 +34,7 @@ public:
 
 private:
     JsonRecord(Json* out, const Json* in) : out_(out), in_(in) {}
-    void ReadMember(std::string_view name, void* field, void (*read)(const Json&, void*)) const;
+    void ReadMember(std::string_view name, void* field, void (*read)(const Json&, void*), bool mayBeNull) const;
 
     Json* out_;
     const Json* in_;
@@ -122,7 +123,9 @@ void FromJson(const Json& json, T& value) {
 template <class T>
 void JsonRecord::operator()(std::string_view name, T& field) {
     if (IsReading()) {
-        ReadMember(name, &field, [](const Json& json, void* target) { FromJson(json, *static_cast<T*>(target)); });
+        constexpr bool kMayBeNull = std::is_floating_point_v<T> || std::is_same_v<T, Json>;
+        ReadMember(
+            name, &field, [](const Json& json, void* target) { FromJson(json, *static_cast<T*>(target)); }, kMayBeNull);
     } else {
         out_->Add(name, ToJson(field));
     }

@@ -1,6 +1,7 @@
 #include "engine/storage/Storing.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +29,31 @@ bool WriteList(const Changes& changes, const fs::path& list, bool sync) {
 
 }  // namespace
 
+bool RenameAside(const fs::path& file) {
+    fs::path aside = file;
+    std::error_code error;
+    fs::rename(file, aside += ".bad", error);
+    if (error) LogError("Cannot set {0} aside: {1}", file.string(), error.message());
+    return !error;
+}
+
+FileDescriptor OpenRegular(const fs::path& file, int flags) {
+    const auto open = [&] {
+        FileDescriptor opened(::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kPrivateFileMode));
+        struct stat status {};
+        if (opened && (fstat(opened.Get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+            opened = FileDescriptor();
+            errno = EINVAL;
+        }
+        return opened;
+    };
+    FileDescriptor opened = open();
+    // A link, a pipe without a reader, a folder, or anything else but a file.
+    const bool inTheWay = errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == EINVAL || errno == EEXIST;
+    if (!opened && inTheWay && RenameAside(file)) opened = open();
+    return opened;
+}
+
 bool WriteAll(const FileDescriptor& out, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = write(out.Get(), content.data(), content.size());
@@ -39,12 +65,14 @@ bool WriteAll(const FileDescriptor& out, std::string_view content) {
 
 fs::path TemporaryOf(const fs::path& file) {
     fs::path temporary = file;
-    return temporary += ".tmp";
+    return temporary += kTemporaryExtension;
 }
 
 bool WriteTemporary(const fs::path& file, std::string_view content, bool sync) {
     const fs::path temporary = TemporaryOf(file);
-    const FileDescriptor out(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateFileMode));
+    // Whatever an earlier run left there goes, so that it is a new file of our own that is written.
+    unlink(temporary.c_str());
+    const FileDescriptor out = OpenRegular(temporary, O_WRONLY | O_CREAT | O_EXCL);
     if (out && WriteAll(out, content) && (!sync || fsync(out.Get()) == 0)) return true;
     const int error = errno;
     unlink(temporary.c_str());
@@ -55,11 +83,19 @@ bool WriteTemporary(const fs::path& file, std::string_view content, bool sync) {
 bool Apply(const fs::path& file, Change change) {
     const fs::path temporary = TemporaryOf(file);
     std::error_code error;
-    if (change == Change::Remove) {
-        fs::remove(file, error);
-    } else {
-        fs::rename(temporary, file, error);
-    }
+    const auto apply = [&] {
+        if (change == Change::Remove) {
+            fs::remove(file, error);
+        } else {
+            fs::rename(temporary, file, error);
+        }
+    };
+    apply();
+    // A folder in the file's place would keep it from being stored for good.
+    const std::errc found{error.value()};
+    const bool folder = found == std::errc::is_a_directory || found == std::errc::directory_not_empty ||
+                        found == std::errc::file_exists;
+    if (folder && RenameAside(file)) apply();
     if (change == Change::Remove || error) unlink(temporary.c_str());
     if (error)
         LogError("Cannot {0} {1}: {2}", change == Change::Remove ? "delete" : "write", file.string(), error.message());

@@ -18,7 +18,15 @@ using Changes = std::map<std::filesystem::path, Content>;
 enum class Change : char { Replace = '+', Remove = '-' };
 
 inline constexpr int kPrivateFileMode = 0600;
+// Of the file in which a new content is written before it takes the old one's place.
+inline constexpr std::string_view kTemporaryExtension = ".tmp";
 
+// Renames the file, or whatever stands in its place, to NAME.bad. Logs a failure.
+bool RenameAside(const std::filesystem::path& file);
+// Opens a file of the data folder with O_NOFOLLOW and O_NONBLOCK added to the flags, so that neither a link nor a pipe
+// in its place has the game write elsewhere or wait for ever. Whatever is there but a regular file is set aside first.
+// Gives a closed descriptor, and errno, when that fails too.
+FileDescriptor OpenRegular(const std::filesystem::path& file, int flags);
 // False when the file cannot take it all.
 bool WriteAll(const FileDescriptor& out, std::string_view content);
 std::filesystem::path TemporaryOf(const std::filesystem::path& file);

@@ -13,6 +13,7 @@ using PangoFont = struct _PangoFont;
 namespace engine {
 
 struct Raster;
+class FontUse;
 
 // All text is shaped at this font size and scaled afterwards. A layout is then the same in every window, and a new size
 // costs no search for fonts.
@@ -27,13 +28,13 @@ public:
         Rect area;
     };
 
-    Glyph(PangoFont* font, std::uint32_t index, bool colored);
+    Glyph(const FontUse& use, PangoFont* font, std::uint32_t index, bool colored);
 
     // Around its origin, y down. Empty for a blank.
     const Rect& Ink() const { return ink_; }
     // An emoji, which brings its own colours.
     bool IsColored() const { return colored_; }
-    // White, with `scale` pixels to a unit, and thickened all round by the outline.
+    // White, with `scale` pixels to a unit, and thickened all round by the outline. Main thread only.
     Image Rasterise(float scale, float outline);
 
 private:
@@ -56,8 +57,8 @@ class Glyphs {
 public:
     Glyphs();
 
-    PangoContext* Context() const { return context_.get(); }
-    const std::shared_ptr<Glyph>& Get(PangoFont* font, std::uint32_t index, bool colored);
+    PangoContext* Context(const FontUse& /*use*/) const { return context_.get(); }
+    const std::shared_ptr<Glyph>& Get(const FontUse& use, PangoFont* font, std::uint32_t index, bool colored);
 
     // The nearest of a few scales at which glyphs look sharp when shown with that many pixels to a unit.
     static float RasterScale(float shownScale);

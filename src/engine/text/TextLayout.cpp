@@ -8,6 +8,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Strings.h"
+#include "engine/text/FontUse.h"
 #include "engine/text/TextLanguage.h"
 
 namespace engine {
@@ -115,9 +116,10 @@ TextLayout::TextLayout(std::string_view text, TextStyle style) : style_(std::mov
     text_ = style_.markup ? RichText::Parse(valid) : RichText{valid, {}};
     g_free(valid);
 
-    PangoContext* context = PerRun<Glyphs>().Context();
+    const FontUse use;
+    PangoContext* context = PerRun<Glyphs>().Context(use);
     pango_context_set_language(context, pango_language_from_string(TextLanguage().c_str()));
-    layout_.reset(pango_layout_new(context), g_object_unref);
+    layout_.reset(pango_layout_new(context), ReleaseFontObject);
     pango_layout_set_text(layout_.get(), text_.plain.c_str(), -1);
     SetFont(layout_.get(), style_);
     SetAttributes(layout_.get(), text_, style_);
@@ -127,8 +129,9 @@ Vec2 TextLayout::Measure(float width) {
     if (!style_.wrap) width = 0;
     if (measuredWidth_ == width) return measured_;
     const float scale = style_.size / kShapingSize;
-    if (!measuredWidth_) measured_.x = BreakLines(0, scale).size.x * scale;
-    measured_.y = BreakLines(width, scale).size.y * scale;
+    const FontUse use;
+    if (!measuredWidth_) measured_.x = BreakLines(use, 0, scale).size.x * scale;
+    measured_.y = BreakLines(use, width, scale).size.y * scale;
     measuredWidth_ = width;
     return measured_;
 }
@@ -137,14 +140,15 @@ void TextLayout::Arrange(const Rect& rect) {
     if (arranged_ && rect_ == rect) return;
     arranged_ = true;
     rect_ = rect;
-    scale_ = FittingScale();
-    const Block block = BreakLines(rect.width, scale_);
+    const FontUse use;
+    scale_ = FittingScale(use);
+    const Block block = BreakLines(use, rect.width, scale_);
     overflows_ = !text_.plain.empty() && !Fits(block, scale_);
     glyphs_.clear();
-    for (const Line& line : block.lines) PlaceLine(line, LineOrigin(block, line));
+    for (const Line& line : block.lines) PlaceLine(use, line, LineOrigin(block, line));
 }
 
-TextLayout::Block TextLayout::BreakLines(float width, float scale, Breaking breaking) {
+TextLayout::Block TextLayout::BreakLines(const FontUse& /*use*/, float width, float scale, Breaking breaking) {
     PangoLayout* layout = layout_.get();
     const bool wraps = style_.wrap && width > 0;
     pango_layout_set_width(layout, wraps ? ToPango((width + kTolerance / 2) / scale) : -1);
@@ -171,9 +175,11 @@ TextLayout::Block TextLayout::BreakLines(float width, float scale, Breaking brea
 }
 
 // The text shrinks before it lets a word be broken.
-float TextLayout::FittingScale() {
+float TextLayout::FittingScale(const FontUse& use) {
     constexpr float kPrecision = 0.25f / kShapingSize;
-    const auto fits = [&](float scale) { return Fits(BreakLines(rect_.width, scale, Breaking::BetweenWords), scale); };
+    const auto fits = [&](float scale) {
+        return Fits(BreakLines(use, rect_.width, scale, Breaking::BetweenWords), scale);
+    };
     float large = style_.size / kShapingSize;
     float small = style_.minSize / kShapingSize;
     if (small <= 0 || small >= large || fits(large)) return large;
@@ -198,7 +204,7 @@ Vec2 TextLayout::LineOrigin(const Block& block, const Line& line) const {
             rect_.Max().y - spare.y * kAbove[static_cast<int>(style_.verticalAlign)] - line.baseline * scale_};
 }
 
-void TextLayout::PlaceLine(const Line& line, Vec2 origin) {
+void TextLayout::PlaceLine(const FontUse& use, const Line& line, Vec2 origin) {
     int pen = 0;
     for (const GSList* item = line.shaped->runs; item; item = item->next) {
         const auto& run = *static_cast<PangoGlyphItem*>(item->data);
@@ -207,7 +213,7 @@ void TextLayout::PlaceLine(const Line& line, Vec2 origin) {
             const Vec2 offset(FromPango(pen + info.geometry.x_offset), -FromPango(info.geometry.y_offset));
             pen += info.geometry.width;
             if (info.glyph == PANGO_GLYPH_EMPTY || !run.item->analysis.font) continue;
-            const auto& glyph = PerRun<Glyphs>().Get(run.item->analysis.font, info.glyph, info.attr.is_color);
+            const auto& glyph = PerRun<Glyphs>().Get(use, run.item->analysis.font, info.glyph, info.attr.is_color);
             if (glyph->Ink().IsEmpty()) continue;
             glyphs_.push_back(
                 {glyph, origin + offset * scale_, text_.ColorAt(run.item->offset + run.glyphs->log_clusters[i])});
@@ -216,11 +222,13 @@ void TextLayout::PlaceLine(const Line& line, Vec2 origin) {
 }
 
 bool TextLayout::HasMissingGlyphs() const {
+    const FontUse use;
     return pango_layout_get_unknown_glyphs_count(layout_.get()) > 0;
 }
 
 Rect TextLayout::CaretRect(int characterIndex) {
-    const Block block = BreakLines(rect_.width, scale_);
+    const FontUse use;
+    const Block block = BreakLines(use, rect_.width, scale_);
     const auto byte = static_cast<int>(FirstCharacters(text_.plain, std::max(characterIndex, 0)).size());
     int lineIndex = 0;
     int x = 0;
@@ -235,7 +243,8 @@ Rect TextLayout::CaretRect(int characterIndex) {
 }
 
 int TextLayout::CharacterAt(Vec2 point) {
-    const Block block = BreakLines(rect_.width, scale_);
+    const FontUse use;
+    const Block block = BreakLines(use, rect_.width, scale_);
     const Line& line = *std::find_if(block.lines.begin(), block.lines.end() - 1, [&](const Line& candidate) {
         return point.y >= LineOrigin(block, candidate).y - kDescent * candidate.fontSize * scale_;
     });

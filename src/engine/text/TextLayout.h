@@ -16,6 +16,7 @@ namespace engine {
 
 // One text in one style, broken into lines and fitted into a rectangle. Lines are as high as the style's size asks,
 // whatever font their characters come from, so that every script sits alike in a button.
+// Main thread only; each call into Pango holds a FontUse.
 class TextLayout {
 public:
     struct PlacedGlyph {
@@ -56,11 +57,11 @@ private:
     enum class Breaking { BetweenWords, Anywhere };
 
     // The lines are valid until the next call.
-    Block BreakLines(float width, float scale, Breaking breaking = Breaking::Anywhere);
-    float FittingScale();
+    Block BreakLines(const FontUse& use, float width, float scale, Breaking breaking = Breaking::Anywhere);
+    float FittingScale(const FontUse& use);
     bool Fits(const Block& block, float scale) const;
     Vec2 LineOrigin(const Block& block, const Line& line) const;
-    void PlaceLine(const Line& line, Vec2 origin);
+    void PlaceLine(const FontUse& use, const Line& line, Vec2 origin);
 
     TextStyle style_;
     RichText text_;

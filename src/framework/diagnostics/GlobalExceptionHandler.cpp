@@ -41,8 +41,7 @@ REGISTER_COMPONENT(GlobalExceptionHandler);
 
 void GlobalExceptionHandler::OnCreate() {
     const std::filesystem::path logDirectory = files::InDataFolder("ExceptionLogs");
-    std::error_code reportedByTheFirstRecord;
-    std::filesystem::create_directories(logDirectory, reportedByTheFirstRecord);
+    files::MakeFolder(logDirectory);
     logFilePath_ = logDirectory / FormatDate(Time::Now(), "%Y-%m-%d-%H.log");
 
     const Handle<GlobalExceptionHandler> self = this;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/storage/Storing.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -25,7 +27,7 @@ DataFolder::DataFolder(const fs::path& path) : path_(fs::absolute(path.empty() ?
     std::error_code error;
     if (fs::create_directories(path_, error)) fs::permissions(path_, fs::perms::owner_all, error);
     if (!error) {
-        lock_ = engine::FileDescriptor(open((path_ / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        lock_ = engine::files::OpenRegular(path_ / ".lock", O_RDWR | O_CREAT);
         if (!lock_ || access(path_.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
     }
     if (error) throw std::runtime_error("cannot write to the data folder " + path_.string() + ": " + error.message());

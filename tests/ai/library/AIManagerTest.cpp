@@ -55,6 +55,18 @@ TEST_F(AIManagerTest, TheTreesPlaySpades) {
     }
 }
 
+// Seat 0 has its bid and seven tricks are gone. Seat 3 led and is winning: short, it is stopped; made, it is left the
+// trick even though seat 1, still to play, is short.
+TEST_F(AIManagerTest, WithTheBagPenaltyASoloSeatThatHasItsBidStopsOnlyTheShortEnemyThatWins) {
+    const std::array<int, kSeatCount> winnerShort{1, 3, 3, 0};
+    const std::array<int, kSeatCount> winnerMade{1, 0, 3, 3};
+    for (const auto& [tricks, card] : {std::pair(winnerShort, "h11"), std::pair(winnerMade, "h2")}) {
+        Set({{"h2 h11 h13", "h3", "h4"}, "h10", {1, 3, 3, 3}, tricks, GameMode::Solo});
+        table->view.bagsOn = true;
+        EXPECT_EQ(CardName(Contestant::Trees().play(table->view).value()), card);
+    }
+}
+
 TEST_F(AIManagerTest, TheTreesAlwaysBringALegalCard) {
     engine::console::SetEnabled(false);
     // Far more nils than the hands are worth, to reach every sub-tree.

@@ -20,6 +20,15 @@ TEST_F(NodesTest, ConditionsTellTwoPositionsApart) {
         // A broken nil's tricks do not count for the own bid, but do for the enemy's.
         {"<CheckBid/>", {{}, "", {0, 3, 2, 3}, {2, 0, 1}}, {{}, "", {1, 3, 2, 3}, {2, 0, 1}}},
         {R"(<CheckBid type="EnemyTeam"/>)", {{}, "", {3, 0, 3, 2}, {0, 1}}, {{}, "", {3, 0, 3, 2}, {0, 2}}},
+        // Four tricks left: the own side needs three and can spare one, not two; the enemy cannot make six any more.
+        {R"(<CheckBidSpare type="SelfTeam" spare="1"/>)",
+         {{}, "", {3, 3, 3, 3}, {1, 6, 2}},
+         {{}, "", {3, 3, 3, 3}, {2, 5, 2}}},
+        {"<CheckBidSpare/>", {}, {{}, "", {3, 3, 3, 3}, {5, 0, 5}}},
+        {R"(<CheckBidSpare type="TrickBiggest"/>)",
+         {{}, "h10", {3, 3, 3, 3}, {}, kSolo},
+         {{}, "h10", {3, 3, 3, 3}, {0, 0, 0, 3}, kSolo}},
+        {R"(<CheckBidSpare type="Down" spare="6"/>)", {{}, "", {3, 3, 3, 3}, {2}}, {}},
         {"<CheckNil/>", {{}, "", {3, 3, 0, 3}}, {{}, "", {3, 3, 0, 3}, {0, 0, 1}}},
         {R"(<CheckNil type="Enemy"/>)", {{}, "", {3, 3, 0, 3}, {}, kSolo}, {{}, "", {3, 3, 0, 3}}},
         {R"(<CheckOnlyNil type="Partner"/>)", {{}, "", {3, 3, 0, 3}, {0, 0, 1}}, {{}, "", {3, 3, 0, 3}, {}, kSolo}},
@@ -60,8 +69,17 @@ TEST_F(NodesTest, ConditionsTellTwoPositionsApart) {
     }
 }
 
+TEST_F(NodesTest, TheBagRuleIsTheGames) {
+    for (const bool bagsOn : {false, true}) {
+        Set({});
+        table->view.bagsOn = bagsOn;
+        EXPECT_EQ(Run("<CheckBagPenalty/>"), bagsOn);
+    }
+}
+
 TEST_F(NodesTest, MustLoseCountsBagsAndOneBrokenNil) {
     Set({{}, "", {0, 3, 0, 3}, {1, 0, 1}});
+    table->view.bagsOn = true;
     table->bags = 7;
     table->score = -97;
     EXPECT_FALSE(Run("<CheckMustLose/>"));

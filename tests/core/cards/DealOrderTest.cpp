@@ -7,6 +7,8 @@
 #include <set>
 
 #include "core/rules/GameController.h"
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
 
 namespace spades {
 namespace {
@@ -62,6 +64,33 @@ TEST(DealOrderTest, EveryFavourableHandHoldsFourHonoursAndStrongSpades) {
             spadeSum += card.suit == CardSuit::Spade ? card.number : 0;
         }
         ASSERT_TRUE(honours >= 4 && spades >= 4 && spadeSum >= 35) << "seed " << seed;
+    }
+}
+
+using DealSeedTest = test::EngineTest;
+
+// On one clock, as for a driver's runs or rounds dealt in the same millisecond of different seconds.
+TEST_F(DealSeedTest, TheRunsSeedDecidesEveryDealAndNoRoundRepeatsOne) {
+    engine::Time::FixClock(engine::MakeDate(2027, 1, 31) + std::chrono::hours(20));
+    const auto deal = [](bool favourable) { return favourable ? LuckyHandCard(DealSeed()) : ShuffledDeal(DealSeed()); };
+    for (const bool favourable : {false, true}) {
+        SCOPED_TRACE(favourable ? "favourable" : "shuffled");
+        std::set<DealOrder> firstDeals;
+        for (int seed = 1; seed <= 20; ++seed) {
+            engine::SeedRandom(seed);
+            firstDeals.insert(deal(favourable));
+        }
+        EXPECT_EQ(firstDeals.size(), 20u);
+
+        // An evening's rounds, which the same seed deals again in the same order.
+        engine::SeedRandom(1);
+        constexpr int kRounds = 200;
+        std::vector<DealOrder> evening;
+        evening.reserve(kRounds);
+        for (int round = 0; round < kRounds; ++round) evening.push_back(deal(favourable));
+        EXPECT_EQ(std::set(evening.begin(), evening.end()).size(), evening.size());
+        engine::SeedRandom(1);
+        for (const DealOrder& again : std::span(evening).first(3)) EXPECT_EQ(deal(favourable), again);
     }
 }
 

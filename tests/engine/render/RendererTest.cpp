@@ -1,17 +1,22 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "app/BuildInfo.h"
 #include "engine/core/Resources.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/RasterWorkers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/FontUse.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -41,6 +46,10 @@ protected:
         return shot.At(pixel.x, pixel.y);
     }
     static int RastersMade() { return PerRun<RasterCache>().MadeCount(); }
+    void WriteWord() const {
+        assets.Write("word.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="60" data-trim="x">
+        <text x="450" y="45" font-size="40" text-anchor="middle" fill="#fff">${word}</text></svg>)");
+    }
 };
 
 TEST_F(RendererTest, HonoursLayersGroupsClipsAndBlending) {
@@ -156,13 +165,44 @@ TEST_F(RendererTest, UnusedRastersAreFreedAndHeldOnesStay) {
 }
 
 TEST_F(RendererTest, SpriteParametersAreEscapedAndTheWidthTrimmed) {
-    assets.Write("word.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="60" data-trim="x">
-        <text x="450" y="45" font-size="40" text-anchor="middle" fill="#fff">${word}</text></svg>)");
+    WriteWord();
     const Sprite sprite = Sprite::Load("word", {{"word", "<A & B>"}});
     EXPECT_GT(sprite.Size().x, 100);
     EXPECT_LT(sprite.Size().x, 250);
     EXPECT_THROW(Sprite::Load("word"), AssetError);
     EXPECT_THROW(Sprite::Load("absent"), AssetError);
+}
+
+// The workers draw words, or parts of other files, only while no other thread is in the font libraries; other pictures
+// are drawn meanwhile. Those that wait are asked for last, so that a single worker still reaches the others.
+TEST_F(RendererTest, OnlyPicturesThatMayHoldWordsWaitForTheFontLibraries) {
+    using namespace std::chrono_literals;
+    WriteWord();
+    assets.Write("own.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">
+        <rect id="a" width="9" height="5"/><use href = '#a' y="4"/></svg>)");
+    assets.Write("other.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">
+        <use xlink:href = 'parts.svg#low' xmlns:xlink="http://www.w3.org/1999/xlink"/></svg>)");
+    const std::vector<Sprite> meanwhile{Sprite::Load("own")};
+    const std::vector<Sprite> waiting{Sprite::Load("word", {{"word", "Ab"}}), Sprite::Load("other")};
+    const auto drawn = [](const Sprite& sprite) {
+        PerRun<RasterWorkers>().Collect();
+        return sprite.Source().AnyRaster(Vec2(100)) != nullptr;
+    };
+    {
+        const FontUse use;
+        for (const auto* sprites : {&meanwhile, &waiting}) {
+            for (const Sprite& sprite : *sprites) EXPECT_FALSE(sprite.Source().SharpRasterSoon(Vec2(100)));
+        }
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!std::ranges::all_of(meanwhile, drawn) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(std::ranges::all_of(meanwhile, drawn));
+        std::this_thread::sleep_for(100ms);
+        EXPECT_TRUE(std::ranges::none_of(waiting, drawn));
+    }
+    PerRun<RasterWorkers>().AwaitAll();
+    EXPECT_TRUE(std::ranges::all_of(waiting, drawn));
 }
 
 TEST_F(RendererTest, ABrokenSpriteIsLoggedOnceAndTheRestIsDrawn) {

@@ -1,5 +1,7 @@
 #include "engine/storage/Files.h"
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "support/EngineTest.h"
@@ -9,6 +11,7 @@ namespace test {
 namespace {
 
 using namespace engine;
+namespace fs = std::filesystem;
 using FilesTest = EngineTest;
 
 TEST_F(FilesTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
@@ -41,6 +44,41 @@ TEST_F(FilesTest, ReadingTellsAMissingFileFromAnUnreadableOne) {
     EXPECT_EQ(files::Read(data.Write("five", "12345"), 5), "12345");
     EXPECT_THROW(files::Read(data.Path() / "five", 4), FileError);
     EXPECT_THROW(files::Read(data.Path()), FileError);
+}
+
+TEST_F(FilesTest, NeitherALinkNorAPipeNorAFolderInTheDataFolderIsOpened) {
+    const TempFolder elsewhere;
+    const auto outside = elsewhere.Write("outside", "outside");
+    const auto place = [&](std::string_view name) { return data.Path() / name; };
+    const auto isA = [&](std::string_view name, fs::file_type type) {
+        return fs::symlink_status(place(name)).type() == type;
+    };
+    fs::create_symlink(outside, place("game.json"));
+    fs::create_symlink(outside, place("events.jsonl"));
+    fs::create_symlink(outside, place("late.json.tmp"));
+    ASSERT_EQ(mkfifo(place("log").c_str(), 0600), 0);
+    fs::create_directory(place("picture"));
+    fs::create_directory(place("stuck.json.tmp"));
+    fs::create_directory_symlink(elsewhere.Path(), place("logs"));
+
+    EXPECT_THROW(files::Read(place("game.json")), FileError);
+    files::Append(place("events.jsonl"), "event\n");
+    files::Append(place("log"), "line\n");
+    EXPECT_TRUE(files::ReplaceAlone(place("picture"), "picture"));
+    EXPECT_TRUE(files::Replace(place("late.json"), "late"));
+    EXPECT_TRUE(files::Replace(place("stuck.json"), ""));
+    files::MakeFolder(place("logs"));
+    files::Append(place("logs") / "today.log", "entry\n");
+
+    EXPECT_EQ(data.Read("events.jsonl") + data.Read("log") + data.Read("picture") + data.Read("late.json"),
+              "event\nline\npicturelate");
+    EXPECT_TRUE(isA("events.jsonl.bad", fs::file_type::symlink));
+    EXPECT_TRUE(isA("log.bad", fs::file_type::fifo));
+    EXPECT_TRUE(isA("picture.bad", fs::file_type::directory));
+    EXPECT_TRUE(isA("stuck.json", fs::file_type::regular) && isA("stuck.json.tmp.bad", fs::file_type::directory));
+    EXPECT_TRUE(isA("logs", fs::file_type::directory) && isA("logs.bad", fs::file_type::symlink));
+    EXPECT_EQ(elsewhere.Read("outside"), "outside");
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(elsewhere.Path())), 1);
 }
 
 }  // namespace

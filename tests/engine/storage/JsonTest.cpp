@@ -48,9 +48,12 @@ TEST(Json, ARecordIsWrittenInItsOwnOrderAndReadBack) {
 TEST(Json, AbsentMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     const auto round = ReadJson<Round>(
         "\xEF\xBB\xBF"
-        R"({"other": [1], "share": 2, "seats": [{}]})");
+        R"({"other": [1], "share": 2, "spot": {"x": null, "y": 3}, "seats": [{}]})");
     EXPECT_EQ(round.name, "none");
     EXPECT_EQ(round.share, 2);
+    // A float that is not a number is written as null.
+    EXPECT_EQ(round.spot, Vec2(0, 3));
+    EXPECT_EQ(ReadJson<Round>(R"({"share": null})").share, 0);
     EXPECT_EQ(round.seats.at(0).bid, -1);
 }
 
@@ -60,6 +63,10 @@ TEST(Json, WhatDoesNotFitIsAnErrorThatSaysWhy) {
         {"{} x", "parse error"},
         {"null", "expected an object"},
         {R"({"name": 1})", "name: expected a text"},
+        {R"({"name": null})", "name: expected a value but found null"},
+        {R"({"seats": [{"bid": null}]})", "seats: bid: expected a value but found null"},
+        {R"({"seats": null})", "seats: expected a value"},
+        {R"({"flags": [true, null]})", "flags: expected a boolean but found null"},
         {R"({"seats": [{"bid": 1.5}]})", "seats: bid: expected an integer"},
         {R"({"seats": [{"bid": 2147483648}]})", "out of range"},
         {R"({"ticks": 9223372036854775808})", "ticks"},

@@ -4,6 +4,7 @@
 
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace test {
 namespace {
@@ -44,12 +45,13 @@ TEST_F(PrefsTest, OnlyAFrameThatChangedThemWritesTheFile) {
 }
 
 TEST_F(PrefsTest, AFailedSaveIsReportedOnceAndMadeUpForAtTheEnd) {
-    std::filesystem::create_directory(data.Path() / "prefs.json.tmp");
-    Prefs::SetInt("a", 1);
-    Step(10);
+    {
+        const FullDisk full;
+        Prefs::SetInt("a", 1);
+        Step(10);
+    }
     EXPECT_EQ(TakeLog("Cannot write"), 1);
 
-    std::filesystem::remove(data.Path() / "prefs.json.tmp");
     Restart();
     EXPECT_EQ(Prefs::GetInt("a"), 1);
 }

@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fstream>
+#include <set>
 
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
@@ -84,6 +85,20 @@ TEST_F(TransactionTest, RecoveryFinishesAListedCommitAndNothingElse) {
     EXPECT_EQ(data.Read("done") + data.Read("waiting"), "newnew");
     EXPECT_EQ(data.Read("unlisted") + data.Read("inner/kept"), "oldold");
     EXPECT_FALSE(files::Exists(data.Path() / "gone") || files::Exists(data.Path() / "commit.list"));
+}
+
+TEST_F(TransactionTest, RecoveryLeavesNoTemporaryFileBehind) {
+    data.Write("commit.list", "+done\n+other\n");
+    data.Write("done.tmp", "new");
+    data.Write("prefs.json", "old");
+    for (const std::string name : {"prefs.json.tmp", "commit.list.tmp", "events.jsonl.tmp", "odd.tmp/inside"})
+        data.Write(name, "half");
+    files::Recover();
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) names.insert(entry.path().filename());
+    // A folder is none of the game's, and may hold something of the user's.
+    EXPECT_EQ(names, (std::set<std::string>{"done", "prefs.json", "odd.tmp.bad"}));
+    EXPECT_EQ(data.Read("done") + data.Read("prefs.json") + data.Read("odd.tmp.bad/inside"), "newoldhalf");
 }
 
 }  // namespace

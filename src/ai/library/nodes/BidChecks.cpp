@@ -26,6 +26,46 @@ class CheckBid : public BaseCheck {
 };
 REGISTER_TASK(CheckBid);
 
+// A side is short of its bid and can still make it, giving away at most `spare` of the tricks left: then a few tricks
+// lost set it. A side that can no longer make its bid is not counted, since more tricks against it are only bags.
+// `TrickBiggest` is the side of the seat that is winning the trick.
+class CheckBidSpare : public BaseCheck {
+    enum class Side { SelfTeam, EnemyTeam, TrickBiggest, Up, Down, Partner };
+    static constexpr std::string_view kSides[]{"SelfTeam", "EnemyTeam", "TrickBiggest", "Up", "Down", "Partner"};
+    static constexpr int kTricksPerRound = 13;
+
+    void Load(TaskParameters& p) override {
+        p.ReadEnum("type", side_, kSides);
+        p.Read("spare", spare_);
+    }
+    bool Holds() override {
+        int left = kTricksPerRound;
+        for (const Player seat : kPlayers) left -= Game().GainValue(seat);
+        const auto close = [&](Player seat) {
+            // As for the bid checks: a broken nil's tricks count for the enemy's bid, not for the own side's.
+            const bool own = seat == Acting() || (IsTeamGame() && seat == Partner());
+            const auto needed = [own](Player bidder) {
+                return own && IsSelfOnlyNil(bidder) ? 0 : TricksNeeded(bidder);
+            };
+            const int side = needed(seat) + (IsTeamGame() ? needed(DealerExtensions::Opposite(seat)) : 0);
+            return side > 0 && side <= left && left - side <= spare_;
+        };
+        switch (side_) {
+            case Side::SelfTeam: return close(Acting());
+            case Side::EnemyTeam: return std::ranges::any_of(Enemies(Acting()), close);
+            case Side::TrickBiggest: return Game().TrickBiggestCard() != nullptr && close(Game().TrickBiggestPlayer());
+            case Side::Up: return close(Other(OtherPlayerType::Up));
+            case Side::Down: return close(Other(OtherPlayerType::Down));
+            case Side::Partner: return close(Other(OtherPlayerType::Partner));
+        }
+        return true;
+    }
+
+    Side side_ = Side::EnemyTeam;
+    int spare_ = kTricksPerRound;
+};
+REGISTER_TASK(CheckBidSpare);
+
 enum class NilCheckType { SelfTeam, Self, Enemy, Partner };
 using NilTests = EnumArray<NilCheckType, bool (*)(Player)>;
 constexpr NilTests kLiveNil{{IsSelfTeamNil, IsSelfNil, IsEnemyNil, IsPartnerNil}};
@@ -57,6 +97,12 @@ class CheckNilPos : public BaseCheck {
     bool nilBefore_ = true;
 };
 REGISTER_TASK(CheckNilPos);
+
+// Bags cost points in this game. The rule's value is the penalty in points, or the bags that cost one; 0 is off.
+class CheckBagPenalty : public BaseCheck {
+    bool Holds() override { return Game().PenaltyBags() != 0; }
+};
+REGISTER_TASK(CheckBagPenalty);
 
 // The side's score, with its bags and a broken nil, is heading below minus the goal.
 class CheckMustLose : public BaseCheck {
