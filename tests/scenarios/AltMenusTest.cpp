@@ -2,6 +2,7 @@
 
 #include "core/rules/GameConst.h"
 #include "core/rules/GameConstThisGame.h"
+#include "core/scoring/FinishGameManger.h"
 #include "progression/profile/PlayerRank.h"
 #include "progression/profile/TitleManager.h"
 #include "support/TableTest.h"
@@ -71,18 +72,28 @@ TEST_F(AltMenusTest, EveryRuleChangesForTheNextGameOfTheChosenModeOnly) {
     EXPECT_EQ(GameConstThisGame::Floor(), -200);
 }
 
-// The rule files are written at once: the change is not lost when the program ends before the next game.
+// The change is stored at once, for the next game: the game in progress plays to the end by its own rules.
 TEST_F(AltMenusTest, AChangedRuleHoldsWhenTheProgramEndsBeforeTheNextGame) {
-    StartGame({.rules = {{}}});
-    AwaitBidBoard();
+    StartGame({.rules = {{}}, .totals = SideTotals{{{.points = 400}}}});
+    Bid();
+    PlayTurns(2);
     Tap("SettingBtn#");
-    Game().Wheel({540, 960}, -3);
-    Tap("AllSetting#/NilBonus#");
+    Tap("AllSetting#/Goal#");
     DismissNotice();
-    EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
+    EXPECT_TRUE(GameConst::GetBigGoal(GameMode::Part));
     RestartAfterKill();
+
+    AwaitTurn();
+    EXPECT_TRUE(GameConst::GetBigGoal(GameMode::Part));
+    EXPECT_FALSE(GameConstThisGame::GetBigGoal(GameMode::Part));
+    EXPECT_EQ(GameConstThisGame::Goal(), 250);
+    PlayOutRound();
+    AwaitTappable("PointModule_NewTheme/NextBtn#");
+    ASSERT_TRUE(FinishGameManger::Instance()->CheckGameEnd()) << "the game did not end at its goal";
+    Tap("PointModule_NewTheme/NextBtn#");
+    Tap("PointModule_NewTheme/NextBtn#");
     AwaitDeal();
-    EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
+    EXPECT_EQ(GameConstThisGame::Goal(), 500);
 }
 
 // Without the publisher's addresses the game's own privacy page opens, and the mail waits for the user to address it.

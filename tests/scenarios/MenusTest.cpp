@@ -227,15 +227,31 @@ TEST_F(MenusTest, ChangedRulesWaitForTheNextGameAndLockedOnesStay) {
     AwaitShown("IfBlindNil#");
 }
 
+// The change is stored at once, for the next game: the game in progress plays to the end by its own rules.
 TEST_F(MenusTest, AChangedRuleHoldsWhenTheProgramEndsBeforeTheNextGame) {
-    StartGame({.rules = {{}}});
-    AwaitBidBoard();
+    StartGame({.rules = {{}}, .totals = SideTotals{{{.points = 400}}}});
+    Bid();
+    PlayTurns(2);
     Open("GameModeButton#", "GameModeModule");
-    Tap("GameModeModule/NilBonus#");
-    EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
+    Tap("GameModeModule/Goal#");
+    EXPECT_TRUE(GameConst::GetBigGoal(GameMode::Part));
     RestartAfterKill();
-    AwaitBidBoard();
-    EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
+
+    AwaitTurn();
+    EXPECT_TRUE(GameConst::GetBigGoal(GameMode::Part));
+    EXPECT_FALSE(GameConstThisGame::GetBigGoal(GameMode::Part));
+    EXPECT_EQ(GameConstThisGame::Goal(), 250);
+    // The panel still tells the pending rule from the one played by.
+    Open("GameModeButton#", "GameModeModule");
+    Look("GameMode-pending");
+    Tap("GameModeModule/BackBtn#");
+    Tap("RuleAttentionModule/ContinueBtn#");
+    ExpectTableFree();
+    PlayOutRound();
+    AwaitScoreBoard();
+    ASSERT_TRUE(Rules().RoundEnd()) << "the game did not end at its goal";
+    CloseScoreBoard();
+    EXPECT_EQ(GameConstThisGame::Goal(), 500);
 }
 
 TEST_F(MenusTest, AGameInProgressIsGivenUpOnlyAfterAQuestion) {

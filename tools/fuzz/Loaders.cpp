@@ -7,6 +7,7 @@
 
 #include "app/GameRun.h"
 #include "core/rules/GameConst.h"
+#include "core/rules/GameData.h"
 #include "core/scoring/RoundInfoList.h"
 #include "core/undo/CancelInit.h"
 #include "engine/storage/Files.h"
@@ -36,6 +37,12 @@ void LoadSnapshots() {
         // Refusing a file is in order.
         Log("PlayerMove.json refused: {0}", refused.what());
     }
+}
+
+// Only a game in progress reads the rules it was begun with.
+void LoadRulesOfAGameInProgress() {
+    GameData::SetInt(GameData::isRoundOverKey, 0);
+    GameConst::LoadSetting();
 }
 
 void LoadRank() {
@@ -68,6 +75,7 @@ const std::map<std::string_view, void (*)()> kLoaders{
     {"SoloGameRule.xml", GameConst::LoadSetting},
     {"PartnerGameRule.xml", GameConst::LoadSetting},
     {"CompetitionGameRule.xml", GameConst::LoadSetting},
+    {"RuleThisGame.xml", LoadRulesOfAGameInProgress},
     {"RankData.xml", LoadRank},
     {"SoloData.xml", LoadStatistics},
     {"PartData.xml", LoadStatistics},

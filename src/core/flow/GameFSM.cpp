@@ -150,7 +150,7 @@ void SetUpRound() {
     GameController& game = GameController::GetInstance();
     PlayerController::GetInstance().CreatePlayers();
     if (game.RoundEnd()) {
-        GameConstThisGame::SetRuleThisGame();
+        GameConstThisGame::ResumeRuleThisGame();
         CardList::Get().ShouldInitCardList = true;
     }
     OpenTable();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rules/GameConstThisGame.h"
+#include "core/rules/RuleFile.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "framework/storage/XmlFile.h"
@@ -14,25 +15,11 @@ namespace spades {
 namespace {
 
 constexpr std::string_view kSettingsName = "GameSetting";
-// By mode.
-constexpr std::array<std::string_view, 3> kRuleFileNames{"SoloGameRule", "PartnerGameRule", "CompetitionGameRule"};
 constexpr std::array<std::string_view, 3> kModeLetters{"S", "P", "C"};
 
 // The settings file has grown twice: by the table's looks, then by the bid tip.
 constexpr std::size_t kOldestSettingCount = 5;
 constexpr std::size_t kBidTipPosition = 9;
-
-// What follows the deck rule in a rule file. Older files end before the mercy rule.
-constexpr std::array<std::pair<std::string_view, RuleSlot>, 6> kRuleElements{{{"isHighDifficulty", kSeniorAi},
-                                                                              {"bigGoalPartner", kBigGoal},
-                                                                              {"bagPenaltyOpen", kBagPenalty},
-                                                                              {"canBlindNil", kBlindNil},
-                                                                              {"bigNilBonus", kBigNilBonus},
-                                                                              {"MercyRule", kMercyRule}}};
-
-std::string_view RuleFileName(GameMode mode) {
-    return kRuleFileNames.at(static_cast<std::size_t>(mode));
-}
 
 std::string ToText(bool value) {
     return value ? "True" : "False";
@@ -103,20 +90,7 @@ void UpdateSettings(const XmlElement& stored) {
 }
 
 XmlElement RuleDocument(GameMode mode) {
-    XmlElement root{std::string(RuleFileName(mode))};
-    root.Add("gameRule", "N");
-    for (const auto& [name, slot] : kRuleElements) {
-        root.Add(std::string(name), ToText(GameConst::GetRuleArray(mode)[slot]));
-    }
-    return root;
-}
-
-void ReadRules(const XmlElement& root, RuleArray& rules) {
-    if (root.At(0).text == "N" || root.At(0).text == "n") rules[kNewYorkDeck] = false;
-    for (std::size_t position = 1; position <= kRuleElements.size(); ++position) {
-        const RuleSlot slot = kRuleElements[position - 1].second;
-        if (slot != kMercyRule || position < root.children.size()) rules[slot] = root.At(position).AsBool();
-    }
+    return rule_file::Write(mode, GameConst::GetRuleArray(mode));
 }
 
 }  // namespace
@@ -125,10 +99,10 @@ void GameConst::LoadSetting() {
     if (!ReadXmlFile(kSettingsName, ReadSettings)) CreateDefaultSetting();
     GameConfigSetting();
     for (const GameMode mode : kGameModes) {
-        const auto read = [mode](const XmlElement& root) { ReadRules(root, GetRuleArray(mode)); };
-        if (!ReadXmlFile(RuleFileName(mode), read)) CreateDefaultRule(mode);
+        const auto read = [mode](const XmlElement& root) { rule_file::Read(root, GetRuleArray(mode)); };
+        if (!ReadXmlFile(rule_file::NameOf(mode), read)) CreateDefaultRule(mode);
     }
-    GameConstThisGame::SetRuleThisGame();
+    GameConstThisGame::ResumeRuleThisGame();
 }
 
 void GameConst::SaveGameSetting() {
@@ -145,7 +119,7 @@ void GameConst::SaveGameRule(GameMode mode) {
         Copy(current, 0, current.children.size(), updated);
         if (updated != stored) Write(updated);
     };
-    if (!ReadXmlFile(RuleFileName(mode), update)) CreateDefaultRule(mode);
+    if (!ReadXmlFile(rule_file::NameOf(mode), update)) CreateDefaultRule(mode);
 }
 
 void GameConst::CreateDefaultSetting() {

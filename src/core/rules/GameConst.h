@@ -58,7 +58,8 @@ struct GameConst {
     static void SetAILevel(GameMode mode, bool senior) { Get().rules.Set(mode, kSeniorAi, senior); }
     static void SetMercyRule(GameMode mode, bool on) { Get().rules.Set(mode, kMercyRule, on); }
 
-    // Reads the four files, each falling back on its own, and freezes the rules of the next game.
+    // Reads the four files, each falling back on its own. A game that goes on then keeps the rules it was begun with;
+    // otherwise the rules of the next game are frozen.
     static void LoadSetting();
     static void SaveGameSetting();
     static void SaveAllGameRule();

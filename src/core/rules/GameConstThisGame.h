@@ -24,8 +24,12 @@ struct GameConstThisGame {
     // Per ten bags; 0 without the rule.
     int bagPenaltyPoint = -100;
 
-    // Freezes the rules, and saves the settings and rule files.
+    // Freezes the rules of the next game, stores them for a restart, and saves the settings and rule files.
     static void SetRuleThisGame();
+    // Where a game may go on, as after a start: a game in progress keeps the rules stored when it began, although those
+    // of the next game may have changed since. Otherwise, or when those stored rules are missing or damaged, this is
+    // SetRuleThisGame.
+    static void ResumeRuleThisGame();
 
     static bool IsTeamGame() { return IsTeamMode(Get().gameMode); }
     // The scores at which the game in progress ends.
@@ -41,7 +45,8 @@ struct GameConstThisGame {
     static bool GetMercyRule(GameMode mode) { return GetRuleArray(mode)[kMercyRule]; }
 
 private:
-    static void SetGameModeRule(GameMode mode);
+    static void Freeze(const RuleSet& chosen);
+    static void SetGameModeRule(GameMode mode, const RuleArray& chosen);
     void SetGameConstByRule();
 };
 

@@ -61,6 +61,8 @@ public:
     static void SetHasClickRuleInfoBtn(bool clicked);
 
     // --- Read from the store each time.
+    // A game has been dealt and has neither ended nor been given up; it goes on after a restart.
+    static bool IsGameInProgress() { return GetInt(isRoundOverKey, 1) != 1; }
     // The finished round has been applied to the goals.
     static bool HasCountRound() { return GetBool(Key_Has_Count_Round, false); }
     static void SetHasCountRound(bool counted) { SetBool(Key_Has_Count_Round, counted); }

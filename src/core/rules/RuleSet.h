@@ -16,6 +16,7 @@ class RuleSet {
 public:
     // A value that is no mode reads as Partner.
     RuleArray& Of(GameMode mode) { return arrays_[static_cast<int>(IsMode(mode) ? mode : GameMode::Part)]; }
+    const RuleArray& Of(GameMode mode) const { return const_cast<RuleSet&>(*this).Of(mode); }
 
     // A value that is no mode is ignored.
     void Set(GameMode mode, RuleSlot slot, bool value) {

@@ -33,7 +33,7 @@ const PointRoundInfo* RoundInfoList::Latest() const {
 }
 
 void RoundInfoList::RoundInfoInit() {
-    if (GameData::GetInt(GameData::isRoundOverKey, 1) != 1) return;
+    if (GameData::IsGameInProgress()) return;
     PCeachRoundInfos.clear();
     SeachRoundInfos.clear();
     GameData::SetInt(GameData::isRoundOverKey, 0);

@@ -130,6 +130,46 @@ TEST_F(GameConstTest, AGameKeepsItsRulesUntilTheNextFreezing) {
     EXPECT_EQ(frozen(), std::tuple(100, -100, AiTpye::Senior, true));
 }
 
+TEST_F(GameConstTest, AStartResumesAGameInProgressWithTheRulesStoredWhenItBegan) {
+    GameConst::LoadSetting();
+    const std::string begun = data.Read("RuleThisGame.xml");
+    EXPECT_EQ(Stored("RuleThisGame", &XmlElement::name), "SoloGameRule PartnerGameRule CompetitionGameRule");
+    EXPECT_EQ(XmlElement::Parse(begun).At(2), XmlElement::Parse(data.Read("CompetitionGameRule.xml")));
+    GameConst::SetBigNilBonus(GameMode::Part, true);
+    GameConst::SaveAllGameRule();
+
+    const auto replace = [&](std::string_view from, std::string_view to) { return ReplaceAll(begun, from, to); };
+    const struct {
+        bool inProgress;
+        std::optional<std::string> stored;
+        int nilBonus;
+        bool setAside;
+    } cases[] = {
+        {true, begun, 50, false},
+        {false, begun, 100, false},
+        // As a data folder from before these were stored.
+        {true, std::nullopt, 100, false},
+        {true, begun.substr(0, begun.size() / 2), 100, true},
+        {true, replace("<bigNilBonus>False", "<bigNilBonus>Maybe"), 100, true},
+        {true, replace("<MercyRule>True</MercyRule>", ""), 100, true},
+        {true, replace("SoloGameRule>", "Solo>"), 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        GameData::SetInt(GameData::isRoundOverKey, c.inProgress ? 0 : 1);
+        std::filesystem::remove(data.Path() / "RuleThisGame.xml");
+        if (c.stored) data.Write("RuleThisGame.xml", *c.stored);
+        GameConst::LoadSetting();
+
+        EXPECT_EQ(GameConstThisGame::Get().nilBonus, c.nilBonus);
+        EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
+        EXPECT_EQ(std::filesystem::exists(data.Path() / "RuleThisGame.xml.bad"), c.setAside);
+        std::filesystem::remove(data.Path() / "RuleThisGame.xml.bad");
+        // Frozen anew, they are stored for the next start.
+        EXPECT_EQ(data.Read("RuleThisGame.xml") == begun, c.nilBonus == 50);
+    }
+}
+
 TEST_F(GameConstTest, TwoFlagsAreStoredNegatedAndAtOnce) {
     GameData::SetIsPlayingLastGame(true);
     GameData::SetCanShowShuffleAd(false);
