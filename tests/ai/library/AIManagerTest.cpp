@@ -67,6 +67,16 @@ TEST_F(AIManagerTest, WithTheBagPenaltyASoloSeatThatHasItsBidStopsOnlyTheShortEn
     }
 }
 
+// Every seat has its bid, and seat 0, second to play, holds nothing under the trick. The seats after it stay under it
+// in Solo, so it spends its best card there; beside a partner it still plays the least.
+TEST_F(AIManagerTest, WithTheBagPenaltyASoloSeatThatCannotDuckGivesUpItsBestCard) {
+    for (const auto& [mode, card] : {std::pair(GameMode::Solo, "h13"), std::pair(GameMode::Part, "h11")}) {
+        Set({{"h11 h13 c2", "h2 h12", "h4 h14"}, "h3", {1, 1, 1, 1}, {2, 2, 2, 2}, mode});
+        table->view.bagsOn = true;
+        EXPECT_EQ(CardName(Contestant::Trees().play(table->view).value()), card) << (mode == GameMode::Solo);
+    }
+}
+
 TEST_F(AIManagerTest, TheTreesAlwaysBringALegalCard) {
     engine::console::SetEnabled(false);
     // Far more nils than the hands are worth, to reach every sub-tree.
