@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
@@ -22,12 +23,25 @@ class Splash : public Component {
         }
     }
 
+    // Without its texts the game cannot start, so a table that cannot be read ends the run.
     static Routine LoadGameScene() {
-        // The first request for a text loads all the tables.
-        Log("CurrentLanguage : {0}!!!!!!", Tr("英文"));
+        try {
+            // The first request for a text loads all the tables.
+            Log("CurrentLanguage : {0}!!!!!!", Tr("英文"));
+        } catch (const std::exception& error) {
+            Application::Fail(std::string("the game's texts cannot be read: ") + error.what());
+            co_return;
+        }
         GameThemeStrategy::Init_V11300(!Prefs::HasKey(PlayPrefConstant::IsNewPlayer));
         const std::shared_ptr<SceneLoad> load = scene::LoadAsync("Game");
-        while (!load->isDone) co_await NextFrame();
+        while (!load->isDone) {
+            // Without the game's scene there is nothing to play.
+            if (!load->failure.empty()) {
+                Application::Fail(load->failure);
+                co_return;
+            }
+            co_await NextFrame();
+        }
         load->allowActivation = true;
     }
 };

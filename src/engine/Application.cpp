@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include <stdexcept>
+
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -17,6 +19,7 @@ struct Run {
     std::filesystem::path dataFolder;
     Event<> quitting;
     bool wantsToQuit = false;
+    std::string failure;
     bool hostHasFocus = true;
     bool covered = false;
 };
@@ -52,6 +55,7 @@ void Application::RunFrame(float realSeconds) {
     Layout::UpdateAll();
     routines::FinishFrame();
     Prefs::SaveIfChanged();
+    if (std::string& failure = PerRun<Run>().failure; !failure.empty()) throw std::runtime_error(failure);
 }
 
 void Application::Shutdown() {
@@ -74,6 +78,11 @@ void Application::Shutdown() {
 
 void Application::Quit() {
     PerRun<Run>().wantsToQuit = true;
+}
+
+void Application::Fail(std::string reason) {
+    PerRun<Run>().wantsToQuit = true;
+    PerRun<Run>().failure = std::move(reason);
 }
 
 bool Application::WantsToQuit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Event.h"
 
@@ -18,6 +19,9 @@ public:
 
     // Asks the host to end the run after this frame.
     static void Quit();
+    // Ends the run as one that cannot go on, such as a game whose assets cannot be read: the frame in which it is
+    // called ends by throwing the reason to the host, which says it and fails.
+    static void Fail(std::string reason);
     static bool WantsToQuit();
     static Event<>& Quitting();
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
+#include "app/BuildInfo.h"
+#include "support/EngineTest.h"
 #include "support/Process.h"
 
 namespace test {
@@ -81,6 +84,29 @@ TEST(Programs, TheGameNeedsADisplay) {
     ExpectRefusal({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR",
                    Process::Program("spades"), "--data-dir", folder.Path()},
                   "display");
+}
+
+// The texts are read while the splash shows, and the game's scene after it: either failing leaves nothing to play, so
+// the game must end rather than stand on its splash.
+TEST(Programs, AnAssetThatCannotBeReadEndsTheGameWithOneLine) {
+    const std::pair<std::string, std::string> damages[] = {
+        {"LocalizationConfig.json", "the game's texts cannot be read"},
+        {"Scenes/Game.xml", "Scenes/Game.xml"},
+    };
+    for (const auto& [damaged, reason] : damages) {
+        SCOPED_TRACE(damaged);
+        const TempFolder folder;
+        const std::filesystem::path install = folder.Path() / "installed";
+        std::filesystem::create_directories(install / "bin");
+        std::filesystem::create_directories(install / "share");
+        std::filesystem::copy_file(Process::Program("spades"), install / "bin/spades");
+        std::filesystem::copy(spades::SourceFolder() / "assets", install / "share/spades",
+                              std::filesystem::copy_options::recursive);
+        folder.Write("installed/share/spades/" + damaged, "<{");
+        ExpectRefusal({"env", "SDL_VIDEODRIVER=offscreen", "timeout", "60", (install / "bin/spades").string(),
+                       "--data-dir", (folder.Path() / "data").string()},
+                      reason);
+    }
 }
 
 TEST(Programs, ADataFolderServesOneInstanceAndIsFreeAfterAKill) {

@@ -68,10 +68,14 @@ std::shared_ptr<SceneLoad> scene::LoadAsync(std::string name) {
 void scene::FinishPendingLoad() {
     World& world = PerRun<World>();
     if (!world.pending || !world.pending->allowActivation) return;
-    Guarded([load = std::move(world.pending), name = world.pendingName] {
-        Load(name);
+    const std::shared_ptr<SceneLoad> load = std::move(world.pending);
+    try {
+        Load(world.pendingName);
         load->isDone = true;
-    });
+    } catch (const std::exception& error) {
+        load->failure = error.what();
+        console::Write(LogLevel::Exception, load->failure);
+    }
 }
 
 const std::string& scene::Name() {

@@ -15,6 +15,8 @@ struct SceneLoad {
     bool isDone = false;
     // While false, the switch waits.
     bool allowActivation = true;
+    // What was logged when the switch failed.
+    std::string failure;
 };
 
 // Makes a copy of the template at a resource path as the last child of the parent (or of the scene's root).
