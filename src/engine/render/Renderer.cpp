@@ -91,6 +91,7 @@ bool Renderer::Prepare() {
 
 void Renderer::Show() {
     device_->Show(drawList_->Result(), area_);
+    pixelsDrawn_ += area_.width * area_.height;
     shownRevision_ = scene::Revision();
 }
 

@@ -58,6 +58,9 @@ public:
     // The scene as it is now, at the Screen's size. Without a window it is drawn out of sight, and needs no display.
     Picture Capture();
 
+    // How many pixels of the picture Show has drawn, all frames together.
+    double PixelsDrawn() const { return pixelsDrawn_; }
+
 private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<DrawList> drawList_;
@@ -67,6 +70,7 @@ private:
     Rect area_;
     Vec2 pixelsPerPoint_{1};
     std::optional<std::uint64_t> shownRevision_;
+    double pixelsDrawn_ = 0;
 };
 
 inline Picture CaptureScreen() {
