@@ -75,6 +75,7 @@ void Driver::Step(int frames) {
         Application::RunFrame(kFrameSeconds);
         WebRequest::WaitForAll(std::chrono::duration<float>(kFrameSeconds));
         CollectJournal();
+        if (afterEachFrame_) afterEachFrame_();
     }
 }
 
