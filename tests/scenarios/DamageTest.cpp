@@ -1,13 +1,20 @@
 // Frames drawn by damage, onto the picture they leave behind, must look the same as the frame drawn whole.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
+#include "drive/Nodes.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/JsonRecord.h"
 #include "engine/ui/ScrollRect.h"
 #include "platform/Platform.h"
 #include "platform/local/LocalGallery.h"
+#include "progression/goals/AchievementManager.h"
 #include "support/TableTest.h"
 
 namespace spades {
@@ -48,10 +55,14 @@ protected:
     void Compare() {
         engine::Renderer& renderer = PerRun<engine::Renderer>();
         if (!renderer.Prepare()) return;
+        const double before = renderer.PixelsDrawn();
         renderer.Show();
         ++drawnFrames_;
+        pixelsDrawn_ += renderer.PixelsDrawn() - before;
+        drive::VisitActive(engine::scene::Root(), [this](engine::Node& node) { unseen_.erase(node.Name()); });
         const Picture shown = renderer.ShownPicture();
         const Picture whole = renderer.RedrawnPicture();
+        ASSERT_EQ(shown.Width() * shown.Height(), whole.Width() * whole.Height());
         const int difference = LargestDifference(shown, whole);
         if (difference <= kTolerance || ++faults_ > 3) return;
         ADD_FAILURE() << Format("frame {0} on {1} differs by {2}", Time::Frame(), Where(), difference);
@@ -66,13 +77,16 @@ protected:
         return stack.empty() ? State() : stack.back();
     }
 
-    // A quick flick, which the list goes on scrolling after.
-    void Flick(std::string_view list) {
-        const Vec2 from = CentreOf(list);
+    // A quick flick on the list that holds the node, which goes on scrolling after it.
+    void Flick(std::string_view inList) {
+        const Handle<engine::ScrollRect> list = Find(inList)->GetInParents<engine::ScrollRect>();
+        ASSERT_TRUE(list);
+        const Vec2 from = CentreOf(list->GetNode().Path());
         Game().Down(from);
-        for (int i = 1; i <= 3; ++i) Game().Move(from - Vec2(0, 40 * i));
+        for (int i = 1; i <= 3; ++i) Game().Move(from - Vec2(0, 30 * i));
         Game().Up();
-        StepSeconds(1.5f);
+        EXPECT_TRUE(list->IsMoving());
+        StepSeconds(2);
     }
 
     // The user bids nil holding the ace of spades, which breaks spades; the game ends, with the board's celebration.
@@ -94,17 +108,38 @@ protected:
         }
     }
 
+    // The effects and screens that the test must have compared frames of.
+    std::set<std::string> unseen_ =
+        GetParam() ? std::set<std::string>{"SpadeBurst",          "LevelUpPanel#", "PointModule_NewTheme",
+                                           "GoalDialog_NewTheme", "GalleryCanvas", "CropView"}
+                   : std::set<std::string>{"SpadeBroken_Spade", "Confetti0", "Firework0", "PointModule", "GoalDialog"};
     int drawnFrames_ = 0;
+    double pixelsDrawn_ = 0;
     int faults_ = 0;
     test::TempFolder pictures;
 };
 
+// Claiming every goal at once brings a level up after another.
 TEST_P(DamageTest, RoundsMenusAndEffectsLookTheSameAsWhenDrawnWhole) {
     PlayTheLastRound();
     Quit();
+    AchievementInfo goals;
+    goals.InitAllAchievementItem();
+    for (AchievementBean& goal : goals.achievementList) goal.curProgress = goal.GetTarget();
+    data.Write("AchievementInfo.json", WriteJson(goals));
     StartGame();
     CompareEachFrame();
     AwaitBidBoard();
+    Tap("GoalBtn#");
+    StepSeconds(1);
+    Flick("AchievementContent#");
+    Tap("ClaimAllBtn#");
+    const std::string close = GetParam() ? "GoalDialog_NewTheme/CloseBtn#" : "GoalDialog/CloseBtn#";
+    RunUntil([&] { return IsTappable(close); });
+    Tap("DailyTaskBtn#");
+    StepSeconds(1);
+    Back();
+    StepSeconds(1);
     if (GetParam()) {
         Tap("SettingBtn#");
         Tap("Theme2#");
@@ -114,19 +149,10 @@ TEST_P(DamageTest, RoundsMenusAndEffectsLookTheSameAsWhenDrawnWhole) {
         AwaitGone("GalleryCanvas");
         Back();
         StepSeconds(1);
-    } else {
-        Tap("GoalBtn#");
-        StepSeconds(1);
-        Tap("DailyTaskBtn#");
-        StepSeconds(1);
-        Back();
-        StepSeconds(1);
-        Tap("SettingBtn#");
-        Tap("SettingModule/Theme#");
-        StepSeconds(1);
-        Flick("ChangeThemModule/List");
     }
     EXPECT_GT(drawnFrames_, 500);
+    EXPECT_LT(pixelsDrawn_ / drawnFrames_, 0.5 * 270 * 480) << "most frames were drawn whole, and compared nothing";
+    EXPECT_THAT(unseen_, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreenSets, DamageTest, testing::Bool(),
