@@ -130,11 +130,15 @@ void MeasureMemoryOverRounds(drive::AutoPlayer& player) {
 
 // The still table is the first round's score board: the offer is declined and the round played at quick play's pace.
 void MeasurePicturesOnly(WindowLoop& loop, drive::AutoPlayer& player) {
+    double longest = 0;
     while (player.RoundsFinished() < 1 || drive::FindNodes("BidBoard#").empty()) {
         if (Time::Scale() == 1) Time::SetScale(3);
         player.Act();
         loop.RunFrame();
+        const WindowLoop::FrameCost& cost = loop.LastFrame();
+        longest = std::max(longest, (cost.update + cost.drawList + cost.display) * 1000);
     }
+    Report("longest_frame_ms", longest);
     MeasureStillTable(loop);
 }
 
