@@ -94,13 +94,18 @@ std::unique_ptr<Device> Device::Offscreen() {
 
 void Device::Open(const std::string& title, PixelSize size, bool visible) {
     const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    // Asking for OpenGL at once spares the window being made twice.
-    for (const Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    // Asking for OpenGL at once spares the window being made twice. Through EGL the driver can keep the back buffer
+    // from frame to frame, so that a frame draws only what changed; GLX on X11 is the fallback.
+    const std::array<std::pair<Uint32, const char*>, 3> kinds{
+        {{SDL_WINDOW_OPENGL, "1"}, {SDL_WINDOW_OPENGL, "0"}, {0, "0"}}};
+    for (const auto& [kind, egl] : kinds) {
         if (window_) break;
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
         window_ = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     flags | kind),
                    SDL_DestroyWindow};
     }
+    SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
     if (!window_) Fail("cannot open a window");
     visible_ = visible;
 
@@ -131,23 +136,12 @@ int Device::PictureAge(const Rect& area) {
 void Device::Show(const Geometry& geometry, const Rect& area, const DamageRegion* region) {
     if (!shown_) {
         Draw(geometry, area, region);
-        ShowInWindow(area, region);
+        SDL_RenderPresent(renderer_.get());
         return;
     }
     if (SDL_SetRenderTarget(renderer_.get(), shown_.get()) != 0) Fail("cannot draw out of sight");
     Draw(geometry, Rect::FromCorners({0, 0}, shownSize_), region);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
-}
-
-void Device::ShowInWindow(const Rect& area, const DamageRegion* region) {
-    std::vector<Rect> rects{Rect::FromCorners({0, 0}, OutputSize())};
-    if (region) {
-        rects = region->Rectangles();
-        for (Rect& rect : rects) rect = rect.Intersection(Rect::FromCorners({0, 0}, area.Size()));
-        for (Rect& rect : rects) rect.x += area.x, rect.y += area.y;
-    }
-    SDL_RenderFlush(renderer_.get());
-    if (!backBuffer_.CopyToWindow(rects, OutputSize().y)) SDL_RenderPresent(renderer_.get());
 }
 
 Picture Device::ShownPicture() {
