@@ -76,6 +76,7 @@ void Driver::Step(int frames) {
         Application::RunFrame(kFrameSeconds);
         WebRequest::WaitForAll(std::chrono::duration<float>(kFrameSeconds));
         CollectJournal();
+        if (afterEachFrame_) afterEachFrame_();
     }
     // The game stores its files in the background, and whoever reads the folder after an answer is to find them there.
     files::Flush();

@@ -28,6 +28,8 @@ public:
 
     // Stops early when the game wants to quit. Returns once the frames' files are stored.
     void Step(int frames = 1);
+    // Runs after each frame that Step runs, until replaced.
+    void AfterEachFrame(std::function<void()> look) { afterEachFrame_ = std::move(look); }
     // Whether the condition came to hold within that much time.
     bool RunUntil(const std::function<bool()>& condition, float seconds);
 
@@ -65,6 +67,7 @@ private:
 
     platform::Journal events_;
     engine::Vec2 pointer_{0};
+    std::function<void()> afterEachFrame_;
     // Last, because the end of the run still adds events.
     std::optional<spades::GameRun> run_;
 };

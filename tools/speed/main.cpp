@@ -1,5 +1,7 @@
-// Measures the game in a real window. It takes the game's options; run it through measure.sh.
+// Measures the game in a real window. It takes the game's options; run it through measure.sh. With SPEED_PICTURES set
+// it measures only the welcome offer and a still table, the costs that follow the window's size.
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 #include "Report.h"
@@ -10,6 +12,7 @@
 #include "drive/Nodes.h"
 #include "engine/Application.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
 
 namespace {
 
@@ -18,14 +21,37 @@ using platform::WindowLoop;
 using speed::Report;
 
 constexpr int kMemoryRounds = 200;
+constexpr double kStillSeconds = 5;
 
 double Percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
 }
 
+double CoreSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double ScreenPixels() {
+    return static_cast<double>(Screen::Width()) * Screen::Height();
+}
+
 void RunFor(WindowLoop& loop, double seconds) {
     for (const double end = Time::RealSinceStart() + seconds; Time::RealSinceStart() < end;) loop.RunFrame();
+}
+
+// The share of a core that the whole process takes while the picture runs by itself, and the pixels drawn in a frame
+// as a share of the picture's.
+void MeasureUntouched(WindowLoop& loop, const std::string& name) {
+    RunFor(loop, 1);
+    const double pixelsBefore = PerRun<Renderer>().PixelsDrawn();
+    const int framesBefore = Time::Frame();
+    const double start = CoreSeconds();
+    RunFor(loop, kStillSeconds);
+    Report((name + "_percent_of_a_core").c_str(), 100 * (CoreSeconds() - start) / kStillSeconds);
+    const double frames = Time::Frame() - framesBefore;
+    Report((name + "_pixels_per_frame").c_str(),
+           (PerRun<Renderer>().PixelsDrawn() - pixelsBefore) / frames / ScreenPixels());
 }
 
 void MeasureStart(WindowLoop& loop) {
@@ -35,18 +61,46 @@ void MeasureStart(WindowLoop& loop) {
     Report("table_ms", speed::MillisecondsSinceLaunch());
 }
 
-// From a fresh install through the second round's score board, at the pace of quick play.
+// A fresh install greets the player with an offer to learn the game, where a finger points at a button.
+void MeasureWelcomeOffer(WindowLoop& loop) {
+    while (drive::FindNodes("FingerImage#").empty()) loop.RunFrame();
+    MeasureUntouched(loop, "welcome_offer");
+}
+
+// While a computer player's card flies to the trick, little else moves.
+class FlightPixels {
+public:
+    void Note(bool drawn, double pixels) {
+        if (drive::Driver::State() != "aiTurn" || !drawn) return;
+        sum_ += pixels / ScreenPixels();
+        ++frames_;
+    }
+    double PerFrame() const { return frames_ ? sum_ / frames_ : 0; }
+
+private:
+    double sum_ = 0;
+    int frames_ = 0;
+};
+
+// From the welcome offer through the second round's score board, at the pace of quick play.
 void MeasureFrames(WindowLoop& loop, drive::AutoPlayer& player) {
     std::vector<double> own;
     std::vector<double> whole;
+    FlightPixels flight;
+    const double start = CoreSeconds();
+    const double startTime = Time::RealSinceStart();
     while (player.RoundsFinished() < 2 || drive::FindNodes("BidBoard#").empty()) {
         if (Time::Scale() == 1) Time::SetScale(3);
         player.Act();
+        const double pixelsBefore = PerRun<Renderer>().PixelsDrawn();
         loop.RunFrame();
         const WindowLoop::FrameCost& cost = loop.LastFrame();
+        flight.Note(cost.drawn, PerRun<Renderer>().PixelsDrawn() - pixelsBefore);
         own.push_back((cost.update + cost.drawList) * 1000);
         whole.push_back(own.back() + cost.display * 1000);
     }
+    Report("rounds_percent_of_a_core", 100 * (CoreSeconds() - start) / (Time::RealSinceStart() - startTime));
+    Report("card_flight_pixels_per_drawn_frame", flight.PerFrame());
     Report("frames", static_cast<double>(own.size()));
     Report("update_and_draw_list_median_ms", Percentile(own, 0.5));
     Report("update_and_draw_list_p99_ms", Percentile(own, 0.99));
@@ -56,13 +110,10 @@ void MeasureFrames(WindowLoop& loop, drive::AutoPlayer& player) {
     Report("memory_mb", speed::ResidentMegabytes());
 }
 
-void MeasureStillPicture(WindowLoop& loop) {
-    constexpr double kSeconds = 5;
+void MeasureStillTable(WindowLoop& loop) {
     Time::SetScale(1);
-    RunFor(loop, 4);
-    const std::clock_t start = std::clock();
-    RunFor(loop, kSeconds);
-    Report("still_percent_of_a_core", 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kSeconds);
+    RunFor(loop, 3);
+    MeasureUntouched(loop, "still_table");
 }
 
 // As fast as it goes, drawing one frame in a hundred.
@@ -77,12 +128,28 @@ void MeasureMemoryOverRounds(drive::AutoPlayer& player) {
     }
 }
 
+// The still table is the first round's score board: the offer is declined and the round played at quick play's pace.
+void MeasurePicturesOnly(WindowLoop& loop, drive::AutoPlayer& player) {
+    double longest = 0;
+    while (player.RoundsFinished() < 1 || drive::FindNodes("BidBoard#").empty()) {
+        if (Time::Scale() == 1) Time::SetScale(3);
+        player.Act();
+        loop.RunFrame();
+        const WindowLoop::FrameCost& cost = loop.LastFrame();
+        longest = std::max(longest, (cost.update + cost.drawList + cost.display) * 1000);
+    }
+    Report("longest_frame_ms", longest);
+    MeasureStillTable(loop);
+}
+
 void Measure(const spades::Options& options) {
     spades::WindowedGame game(options);
     drive::AutoPlayer player;
     MeasureStart(game.Loop());
+    MeasureWelcomeOffer(game.Loop());
+    if (std::getenv("SPEED_PICTURES")) return MeasurePicturesOnly(game.Loop(), player);
     MeasureFrames(game.Loop(), player);
-    MeasureStillPicture(game.Loop());
+    MeasureStillTable(game.Loop());
     MeasureMemoryOverRounds(player);
 }
 

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Every speed measurement: a bare window and the game under Xvfb at 540x960, then the benchmarks. Run ./check first.
+# Every speed measurement: a bare window and the game under Xvfb at 540x960, the welcome offer and a still table at
+# 1080x1920 as well, then the benchmarks. Run ./check first.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 cmake --build --preset release --target spades-bare-window spades-speed spades-bench >&2
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-# The first bare window warms the disk cache for both.
-xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+# The first bare window warms the disk cache for both. The screen is large enough for the tall window.
+xvfb-run -a -s '-screen 0 1280x2048x24' bash -c '
     build/spades-bare-window >/dev/null
     LAUNCHED=$(date +%s%N) build/spades-bare-window
-    LAUNCHED=$(date +%s%N) build/spades-speed --size 540x960 --data-dir "$0"' "$data"
+    LAUNCHED=$(date +%s%N) build/spades-speed --size 540x960 --data-dir "$0/small"
+    echo size 1080x1920
+    SPEED_PICTURES=1 build/spades-speed --size 1080x1920 --data-dir "$0/large"' "$data"
 build/spades-bench "$@"

@@ -10,6 +10,10 @@ Rect Rect::Intersection(const Rect& other) const {
     return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));
 }
 
+Rect Rect::Union(const Rect& other) const {
+    return FromCorners(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+}
+
 Quat FromEuler(Vec3 degrees) {
     const Vec3 angles = glm::radians(degrees);
     return glm::angleAxis(angles.y, Vec3(0, 1, 0)) * glm::angleAxis(angles.x, Vec3(1, 0, 0)) *

@@ -32,6 +32,8 @@ struct Rect {
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     Rect Intersection(const Rect& other) const;
+    // The smallest rectangle that holds both.
+    Rect Union(const Rect& other) const;
 
     bool operator==(const Rect&) const = default;
 };

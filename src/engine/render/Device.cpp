@@ -94,19 +94,26 @@ std::unique_ptr<Device> Device::Offscreen() {
 
 void Device::Open(const std::string& title, PixelSize size, bool visible) {
     const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    // Asking for OpenGL at once spares the window being made twice.
-    for (const Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    // Asking for OpenGL at once spares the window being made twice. Through EGL the driver can keep the back buffer
+    // from frame to frame, so that a frame draws only what changed; GLX on X11 is the fallback.
+    const std::array<std::pair<Uint32, const char*>, 3> kinds{
+        {{SDL_WINDOW_OPENGL, "1"}, {SDL_WINDOW_OPENGL, "0"}, {0, "0"}}};
+    for (const auto& [kind, egl] : kinds) {
         if (window_) break;
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
         window_ = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     flags | kind),
                    SDL_DestroyWindow};
     }
+    SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
     if (!window_) Fail("cannot open a window");
+    visible_ = visible;
 
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     renderer_ = {SDL_CreateRenderer(Window(), -1, visible ? SDL_RENDERER_PRESENTVSYNC : 0), SDL_DestroyRenderer};
     if (!renderer_) Fail("cannot draw");
     premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()) == 0;
+    if (visible) backBuffer_ = BackBuffer::OfCurrentWindow();
 }
 
 PixelSize Device::OutputSize() const {
@@ -115,9 +122,33 @@ PixelSize Device::OutputSize() const {
     return size;
 }
 
-void Device::Show(const Geometry& geometry, const Rect& area) {
-    Draw(geometry, area);
-    SDL_RenderPresent(renderer_.get());
+int Device::PictureAge(const Rect& area) {
+    if (visible_) return backBuffer_.Age();
+    const PixelSize size = area.Size();
+    if (shown_ && shownSize_ == size) return 1;
+    shown_ = {SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+              SDL_DestroyTexture};
+    if (!shown_) Fail("cannot draw out of sight");
+    shownSize_ = size;
+    return 0;
+}
+
+void Device::Show(const Geometry& geometry, const Rect& area, const DamageRegion* region) {
+    if (!shown_) {
+        Draw(geometry, area, region);
+        SDL_RenderPresent(renderer_.get());
+        return;
+    }
+    if (SDL_SetRenderTarget(renderer_.get(), shown_.get()) != 0) Fail("cannot draw out of sight");
+    Draw(geometry, Rect::FromCorners({0, 0}, shownSize_), region);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+}
+
+Picture Device::ShownPicture() {
+    if (!shown_ || SDL_SetRenderTarget(renderer_.get(), shown_.get()) != 0) Fail("nothing was drawn out of sight");
+    Picture picture = Read(shownSize_);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return picture;
 }
 
 Picture Device::DrawToPicture(const Geometry& geometry, PixelSize size) {
@@ -128,16 +159,22 @@ Picture Device::DrawToPicture(const Geometry& geometry, PixelSize size) {
         SDL_DestroyTexture);
     if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) Fail("cannot capture the screen");
     Draw(geometry, Rect::FromCorners({0, 0}, size));
+    return Read(size);
+}
 
+Picture Device::Read(PixelSize size) {
     Picture picture(size.x, size.y);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(), size.x * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(), size.x * 4) !=
+        0) {
         Fail("cannot read the screen");
     }
     for (Color32& pixel : picture.Pixels()) pixel.a = 255;
     return picture;
 }
 
-void Device::Draw(const Geometry& geometry, const Rect& area) {
+// A region is drawn one rectangle at a time: cleared as the whole picture is, then each batch that reaches into it,
+// clipped to it.
+void Device::Draw(const Geometry& geometry, const Rect& area, const DamageRegion* region) {
     std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
     for (const Geometry::Batch& batch : geometry.batches) Upload(*batch.texture);
 
@@ -152,14 +189,32 @@ void Device::Draw(const Geometry& geometry, const Rect& area) {
     const SDL_Rect viewport = ToSdl(area);
     SDL_RenderSetViewport(renderer, &viewport);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (!region) {
+        SDL_RenderClear(renderer);
+        DrawBatches(geometry, vertices, Rect::FromCorners({0, 0}, area.Size()), false);
+    }
+    for (const Rect& rect : region ? region->Rectangles() : std::vector<Rect>{}) {
+        const Rect within = rect.Intersection(Rect::FromCorners({0, 0}, area.Size()));
+        if (within.IsEmpty()) continue;
+        const SDL_Rect clip = ToSdl(within);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_RenderFillRect(renderer, &clip);
+        DrawBatches(geometry, vertices, within, true);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+// Culling by the batches' bounds leaves out what the region does not reach.
+void Device::DrawBatches(const Geometry& geometry, const SDL_Vertex* vertices, const Rect& within, bool cull) {
+    SDL_Renderer* renderer = renderer_.get();
     for (const Geometry::Batch& batch : geometry.batches) {
-        const SDL_Rect clip = ToSdl(batch.clip);
+        const Rect clipped = batch.clip.Intersection(within);
+        if (clipped.IsEmpty() || (cull && batch.bounds.Intersection(clipped).IsEmpty())) continue;
+        const SDL_Rect clip = ToSdl(clipped);
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_RenderGeometry(renderer, Upload(*batch.texture), vertices + batch.firstVertex, batch.vertexCount,
                            geometry.indices.data() + batch.firstIndex, batch.indexCount);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 SDL_Texture* Device::Upload(Texture& texture) {

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "engine/render/Atlas.h"
+#include "engine/render/BackBuffer.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Painting.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 struct SDL_Texture;
 struct SDL_Window;
 
@@ -26,8 +29,14 @@ public:
     // In pixels, of which a high-density display has more than the window has points.
     PixelSize OutputSize() const;
 
-    // Fills the window, with the geometry's origin at the area's corner.
-    void Show(const Geometry& geometry, const Rect& area);
+    // How many frames old the picture is that Show draws onto, 0 when it is unknown: then Show must draw it whole.
+    // Out of sight the picture is kept by the device, and has the area's size.
+    int PictureAge(const Rect& area);
+    // Draws the geometry into the window, with its origin at the area's corner, and shows it. With a region only that
+    // part of the area is drawn again, onto the picture as it was; otherwise the whole window.
+    void Show(const Geometry& geometry, const Rect& area, const DamageRegion* region = nullptr);
+    // What Show drew out of sight.
+    Picture ShownPicture();
     Picture DrawToPicture(const Geometry& geometry, PixelSize size);
 
 private:
@@ -43,15 +52,22 @@ private:
 
     Device() = default;
     void Open(const std::string& title, PixelSize size, bool visible);
-    void Draw(const Geometry& geometry, const Rect& area);
+    void Draw(const Geometry& geometry, const Rect& area, const DamageRegion* region = nullptr);
+    void DrawBatches(const Geometry& geometry, const SDL_Vertex* vertices, const Rect& within, bool cull);
+    Picture Read(PixelSize size);
     SDL_Texture* Upload(Texture& texture);
 
     Video video_;
     Owned<SDL_Window> window_{nullptr, nullptr};
     Owned<SDL_Renderer> renderer_{nullptr, nullptr};
     std::map<std::weak_ptr<Texture>, Owned<SDL_Texture>, std::owner_less<>> textures_;
+    BackBuffer backBuffer_;
+    // Out of sight, what Show draws onto.
+    Owned<SDL_Texture> shown_{nullptr, nullptr};
+    PixelSize shownSize_{0};
     // SDL's software renderer, the last resort, blends straight colours only.
     bool premultiplied_ = true;
+    bool visible_ = false;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ Rect PixelBounds(const Node& node) {
                              glm::round(Screen::ToPixels({world.Max().x, world.y})));
 }
 
+constexpr Color32 kWhite32;
+
 // False for a rectangle without area, and for one that is not made of numbers.
 bool Overlap(const Rect& a, const Rect& b) {
     return a.width > 0 && a.height > 0 && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
@@ -36,6 +38,7 @@ void DrawList::Build(Quality quality) {
     view_ = {Vec2(Screen::Width(), Screen::Height()), Screen::PixelsPerUnit(), rasters.Generation()};
     items_.clear();
     geometry_.Clear();
+    drawn_.clear();
     hasDrafts_ = false;
 
     Collect(scene::Root(), {.clip = WholeScreen()});
@@ -81,15 +84,18 @@ void DrawList::Add(const Item& item, Quality quality) {
     const float alpha = item.context.alpha;
     // Vertex colours are premultiplied, so the tint must be too.
     const float opacity = alpha * graphic.tint_.a;
-    Append(painting.Result(), item.context.clip,
-           graphic.tint_.WithAlpha(1) * Color{opacity, opacity, opacity, opacity});
+    const Color32 fade = Color32::From(graphic.tint_.WithAlpha(1) * Color{opacity, opacity, opacity, opacity});
+    const Rect& clip = item.context.clip;
+    const DrawnItem& drawn = drawn_.emplace_back(painting.Serial(), fade, clip, painting.Extent().Intersection(clip));
+    Append(painting.Result(), drawn);
 }
 
-void DrawList::Append(const Geometry& source, const Rect& clip, const Color& factor) {
+void DrawList::Append(const Geometry& source, const DrawnItem& drawn) {
     auto& [vertices, indices, batches] = geometry_;
     const std::size_t start = vertices.size();
     for (const Geometry::Batch& part : source.batches) {
-        Geometry::Batch& batch = geometry_.Continue(part.texture, clip);
+        Geometry::Batch& batch = geometry_.Continue(part.texture, drawn.clip);
+        batch.bounds = batch.vertexCount == 0 ? drawn.bounds : batch.bounds.Union(drawn.bounds);
         const auto partVertices = source.vertices.begin() + part.firstVertex;
         vertices.insert(vertices.end(), partVertices, partVertices + part.vertexCount);
         const auto partIndices = source.indices.begin() + part.firstIndex;
@@ -98,9 +104,8 @@ void DrawList::Append(const Geometry& source, const Rect& clip, const Color& fac
         batch.vertexCount += part.vertexCount;
         batch.indexCount += part.indexCount;
     }
-    if (factor == kWhite) return;
-    const Color32 fade = Color32::From(factor);
-    for (std::size_t i = start; i < vertices.size(); ++i) vertices[i].color = vertices[i].color * fade;
+    if (drawn.fade == kWhite32) return;
+    for (std::size_t i = start; i < vertices.size(); ++i) vertices[i].color = vertices[i].color * drawn.fade;
 }
 
 }  // namespace engine

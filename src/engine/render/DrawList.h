@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Damage.h"
 #include "engine/render/Painting.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ public:
     const Geometry& Result() const { return geometry_; }
     // Whether building again would sharpen something, even though the scene stays the same.
     bool HasDrafts() const { return hasDrafts_; }
+    // What each graphic of the result drew, in drawing order.
+    const std::vector<DrawnItem>& Drawn() const { return drawn_; }
 
 private:
     // What a node hands down to its children.
@@ -38,12 +41,13 @@ private:
 
     void Collect(const Node& node, Context context);
     void Add(const Item& item, Quality quality);
-    void Append(const Geometry& source, const Rect& clip, const Color& factor);
+    void Append(const Geometry& source, const DrawnItem& drawn);
     Rect WholeScreen() const { return Rect::FromCorners({0, 0}, view_.screenSize); }
 
     Painting::View view_;
     std::vector<Item> items_;
     Geometry geometry_;
+    std::vector<DrawnItem> drawn_;
     bool hasDrafts_ = false;
 };
 

@@ -12,6 +12,11 @@ namespace {
 
 constexpr Color32 kNothing{0, 0, 0, 0};
 
+// The serials of paintings made in this run.
+struct PaintSerials {
+    std::uint64_t last = 0;
+};
+
 bool IsUpright(Vec2 axis) {
     return std::min(std::abs(axis.x), std::abs(axis.y)) <= 1e-4f * std::max(std::abs(axis.x), std::abs(axis.y));
 }
@@ -40,7 +45,10 @@ void Geometry::Clear() {
 
 Geometry::Batch& Geometry::Continue(Texture* texture, const Rect& clip) {
     if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip) {
-        batches.push_back({texture, clip, static_cast<int>(vertices.size()), 0, static_cast<int>(indices.size()), 0});
+        batches.push_back({.texture = texture,
+                           .clip = clip,
+                           .firstVertex = static_cast<int>(vertices.size()),
+                           .firstIndex = static_cast<int>(indices.size())});
     }
     return batches.back();
 }
@@ -70,6 +78,23 @@ void Painting::Begin(bool allowDraft, bool neverWait, bool additive) {
     additive_ = additive;
     geometry_.Clear();
     rasters_.clear();
+    serial_ = ++PerRun<PaintSerials>().last;
+}
+
+// A pixel is touched only where a triangle covers its centre, so the rounded-out box of the vertices holds all.
+const Rect& Painting::Extent() {
+    if (extentSerial_ == serial_) return extent_;
+    extentSerial_ = serial_;
+    extent_ = {};
+    if (geometry_.vertices.empty()) return extent_;
+    Vec2 min = geometry_.vertices.front().position;
+    Vec2 max = min;
+    for (const ScreenVertex& vertex : geometry_.vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    extent_ = Rect::FromCorners(glm::floor(min) - 1.f, glm::ceil(max) + 1.f);
+    return extent_;
 }
 
 bool Painting::IsResizing(Vec2 pixels) {

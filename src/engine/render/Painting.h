@@ -24,6 +24,8 @@ struct Geometry {
     struct Batch {
         Texture* texture = nullptr;
         Rect clip;
+        // In pixels, what the batch's triangles may touch; the draw list fills it in.
+        Rect bounds;
         int firstVertex = 0;
         int vertexCount = 0;
         int firstIndex = 0;
@@ -65,6 +67,10 @@ public:
     // With `neverWait` it is a draft too while a sprite is still being rasterised.
     void Begin(bool allowDraft, bool neverWait, bool additive);
     const Geometry& Result() const { return geometry_; }
+    // New each time the triangles are made again, and never the same for two paintings of a run.
+    std::uint64_t Serial() const { return serial_; }
+    // In whole pixels, all that the triangles touch.
+    const Rect& Extent();
 
     // --- For Graphic::Paint.
 
@@ -99,6 +105,9 @@ private:
     bool additive_ = false;
     Rect bounds_;
     Geometry geometry_;
+    std::uint64_t serial_ = 0;
+    std::uint64_t extentSerial_ = 0;
+    Rect extent_;
 
     Vec2 origin_{0};
     std::array<Vec2, 3> axes_{};

@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 
+// Beyond this share of the picture, drawing it whole costs no more than drawing the region.
+constexpr float kMostOfThePicture = 0.5f;
+
 // The largest centred area of that aspect. A bar of a pixel or so, left by rounding, is not worth having.
 Rect Letterbox(Vec2 window, float aspect) {
     Vec2 size = glm::min(window, glm::round(Vec2(window.y * aspect, window.x / aspect)));
@@ -64,8 +67,9 @@ void Renderer::FollowWindow() {
     const Rect area = Letterbox(pixels, aspect_);
     if (area.IsEmpty()) return;
     pixelsPerPoint_ = pixels / Vec2(points);
-    if (area == area_) return;
+    if (area == area_ && pixels == windowPixels_) return;
     area_ = area;
+    windowPixels_ = pixels;
     Screen::SetSize(static_cast<int>(area.width), static_cast<int>(area.height));
     Invalidate();
 }
@@ -79,7 +83,7 @@ void Renderer::Anticipate() {
 }
 
 bool Renderer::Prepare() {
-    if (!hasWindow_ || (shownRevision_ == scene::Revision() && !drawList_->HasDrafts())) return false;
+    if ((!hasWindow_ && !outOfSight_) || (shownRevision_ == scene::Revision() && !drawList_->HasDrafts())) return false;
     drawList_->Build(DrawList::Quality::Live);
     if (!shownRevision_) {
         // There is no earlier picture to stand in for what is missing.
@@ -90,7 +94,14 @@ bool Renderer::Prepare() {
 }
 
 void Renderer::Show() {
-    device_->Show(drawList_->Result(), area_);
+    const std::vector<DrawnItem>& drawn = drawList_->Drawn();
+    damage_.Note(shownRevision_ ? std::optional(Changes(shown_, drawn)) : std::nullopt);
+    std::optional<DamageRegion> region = damage_.Since(device_->PictureAge(area_));
+    const float wholeArea = area_.width * area_.height;
+    if (region && region->Area() > kMostOfThePicture * wholeArea) region.reset();
+    device_->Show(drawList_->Result(), area_, region ? &*region : nullptr);
+    pixelsDrawn_ += region ? region->Area() : wholeArea;
+    shown_ = drawn;
     shownRevision_ = scene::Revision();
 }
 
@@ -101,6 +112,22 @@ void Renderer::Invalidate() {
 void Renderer::ResetTextures() {
     PerRun<RasterCache>().Reset();
     Invalidate();
+}
+
+void Renderer::ShowOutOfSight() {
+    if (hasWindow_) return;
+    if (!device_) device_ = Device::Offscreen();
+    outOfSight_ = true;
+    area_ = Rect::FromCorners({0, 0}, Vec2(Screen::Width(), Screen::Height()));
+    Invalidate();
+}
+
+Picture Renderer::ShownPicture() {
+    return device_->ShownPicture();
+}
+
+Picture Renderer::RedrawnPicture() {
+    return device_->DrawToPicture(drawList_->Result(), area_.Size());
 }
 
 Picture Renderer::Capture() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Picture.h"
 
 struct SDL_Window;
@@ -49,6 +50,8 @@ public:
     void Anticipate();
     // Builds the draw list unless the window shows the scene already, and tells whether there is something to Show.
     bool Prepare();
+    // Draws again what changed since the picture that the window's back buffer holds, or all when that is unknown,
+    // when most of the picture changed, or after Invalidate.
     void Show();
     // The window lost what it showed (it was uncovered), so that the next Present draws.
     void Invalidate();
@@ -58,15 +61,30 @@ public:
     // The scene as it is now, at the Screen's size. Without a window it is drawn out of sight, and needs no display.
     Picture Capture();
 
+    // Without a window, makes Prepare and Show draw frames as into one, onto a picture out of sight that lasts.
+    void ShowOutOfSight();
+    // That picture as Show left it, and the same frame drawn whole. They must look the same.
+    Picture ShownPicture();
+    Picture RedrawnPicture();
+
+    // How many pixels of the picture Show has drawn, all frames together.
+    double PixelsDrawn() const { return pixelsDrawn_; }
+
 private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<DrawList> drawList_;
     bool hasWindow_ = false;
+    bool outOfSight_ = false;
     float aspect_ = 1;
     // Where the picture lies in the window, in pixels.
     Rect area_;
     Vec2 pixelsPerPoint_{1};
+    // A new size leaves the window's pixels unknown.
+    Vec2 windowPixels_{0};
     std::optional<std::uint64_t> shownRevision_;
+    std::vector<DrawnItem> shown_;
+    DamageHistory damage_;
+    double pixelsDrawn_ = 0;
 };
 
 inline Picture CaptureScreen() {

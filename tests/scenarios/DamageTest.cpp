@@ -1,0 +1,162 @@
+// Frames drawn by damage, onto the picture they leave behind, must look the same as the frame drawn whole.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "drive/Nodes.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/JsonRecord.h"
+#include "engine/ui/ScrollRect.h"
+#include "platform/Platform.h"
+#include "platform/local/LocalGallery.h"
+#include "progression/goals/AchievementManager.h"
+#include "support/TableTest.h"
+
+namespace spades {
+namespace {
+
+using engine::Picture;
+
+// Where drivers may round a blend differently.
+constexpr int kTolerance = 1;
+
+int LargestDifference(const Picture& a, const Picture& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+        const engine::Color32 x = a.Pixels()[i];
+        const engine::Color32 y = b.Pixels()[i];
+        largest = std::max({largest, std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
+    }
+    return largest;
+}
+
+class DamageTest : public test::TableTest, public testing::WithParamInterface<bool> {
+protected:
+    DamageTest() {
+        options.alternativeScreens = GetParam();
+        // Small, so that every frame can be compared; taps go by the nodes' places.
+        options.size = Options::Size{270, 480};
+        beforeBoot = [this] {
+            platform::Platform::Get().gallery = std::make_unique<platform::LocalGallery>(pictures.Path());
+        };
+    }
+
+    // From now on until the game ends.
+    void CompareEachFrame() {
+        PerRun<engine::Renderer>().ShowOutOfSight();
+        Game().AfterEachFrame([this] { Compare(); });
+    }
+
+    void Compare() {
+        engine::Renderer& renderer = PerRun<engine::Renderer>();
+        if (!renderer.Prepare()) return;
+        const double before = renderer.PixelsDrawn();
+        renderer.Show();
+        ++drawnFrames_;
+        pixelsDrawn_ += renderer.PixelsDrawn() - before;
+        drive::VisitActive(engine::scene::Root(), [this](engine::Node& node) { unseen_.erase(node.Name()); });
+        const Picture shown = renderer.ShownPicture();
+        const Picture whole = renderer.RedrawnPicture();
+        ASSERT_EQ(shown.Width() * shown.Height(), whole.Width() * whole.Height());
+        const int difference = LargestDifference(shown, whole);
+        if (difference <= kTolerance || ++faults_ > 3) return;
+        ADD_FAILURE() << Format("frame {0} on {1} differs by {2}", Time::Frame(), Where(), difference);
+        if (const char* folder = std::getenv("SPADES_SHOTS")) {
+            std::ofstream(Format("{0}/damage-{1}-shown.png", folder, Time::Frame())) << shown.EncodePng();
+            std::ofstream(Format("{0}/damage-{1}-whole.png", folder, Time::Frame())) << whole.EncodePng();
+        }
+    }
+
+    static std::string Where() {
+        const std::vector<std::string> stack = BackStack();
+        return stack.empty() ? State() : stack.back();
+    }
+
+    // A quick flick on the list that holds the node, which goes on scrolling after it.
+    void Flick(std::string_view inList) {
+        const Handle<engine::ScrollRect> list = Find(inList)->GetInParents<engine::ScrollRect>();
+        ASSERT_TRUE(list);
+        const Vec2 from = CentreOf(list->GetNode().Path());
+        Game().Down(from);
+        for (int i = 1; i <= 3; ++i) Game().Move(from - Vec2(0, 30 * i));
+        Game().Up();
+        EXPECT_TRUE(list->IsMoving());
+        StepSeconds(2);
+    }
+
+    // The user bids nil holding the ace of spades, which breaks spades; the game ends, with the board's celebration.
+    void PlayTheLastRound() {
+        StartGame({.mode = GameMode::Comp, .rules = {{kBagPenalty}}, .totals = SideTotals{{{9, 1200}, {9, 0}}}});
+        CompareEachFrame();
+        RigHands({"s14", "", "", ""});
+        PlayRound(0);
+        if (GetParam()) {
+            AwaitShown("LevelModule_NewTheme");
+            RunUntil([] { return IsTappable("NextBtn#"); }, 20, "NextBtn#");
+            Tap("NextBtn#");
+            StepSeconds(6);
+        } else {
+            AwaitShown("RoundCompleteModule");
+            StepSeconds(3);
+            AwaitScoreBoard();
+            StepSeconds(8);
+        }
+    }
+
+    // The effects and screens that the test must have compared frames of.
+    std::set<std::string> unseen_ =
+        GetParam() ? std::set<std::string>{"SpadeBurst",          "LevelUpPanel#", "PointModule_NewTheme",
+                                           "GoalDialog_NewTheme", "GalleryCanvas", "CropView"}
+                   : std::set<std::string>{"SpadeBroken_Spade", "Confetti0", "Firework0", "PointModule", "GoalDialog"};
+    int drawnFrames_ = 0;
+    double pixelsDrawn_ = 0;
+    int faults_ = 0;
+    test::TempFolder pictures;
+};
+
+// Claiming every goal at once brings a level up after another.
+TEST_P(DamageTest, RoundsMenusAndEffectsLookTheSameAsWhenDrawnWhole) {
+    PlayTheLastRound();
+    Quit();
+    AchievementInfo goals;
+    goals.InitAllAchievementItem();
+    for (AchievementBean& goal : goals.achievementList) goal.curProgress = goal.GetTarget();
+    data.Write("AchievementInfo.json", WriteJson(goals));
+    StartGame();
+    CompareEachFrame();
+    AwaitBidBoard();
+    Tap("GoalBtn#");
+    StepSeconds(1);
+    Flick("AchievementContent#");
+    Tap("ClaimAllBtn#");
+    const std::string close = GetParam() ? "GoalDialog_NewTheme/CloseBtn#" : "GoalDialog/CloseBtn#";
+    RunUntil([&] { return IsTappable(close); });
+    Tap("DailyTaskBtn#");
+    StepSeconds(1);
+    Back();
+    StepSeconds(1);
+    if (GetParam()) {
+        Tap("SettingBtn#");
+        Tap("Theme2#");
+        Tap("CustomBgBtn");
+        Game().Drop(assets.Write("good.png", Picture(2, 2).EncodePng()));
+        Tap("CropConfirm");
+        AwaitGone("GalleryCanvas");
+        Back();
+        StepSeconds(1);
+    }
+    EXPECT_GT(drawnFrames_, 500);
+    EXPECT_LT(pixelsDrawn_ / drawnFrames_, 0.5 * 270 * 480) << "most frames were drawn whole, and compared nothing";
+    EXPECT_THAT(unseen_, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreenSets, DamageTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Alternative" : "Standard"; });
+
+}  // namespace
+}  // namespace spades
