@@ -1,5 +1,6 @@
 #include <librsvg/rsvg.h>
 
+#include <mutex>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -106,8 +107,11 @@ private:
 
     Rect Page() const { return Rect::FromCorners({0, 0}, pageSize_); }
 
+    // The main thread measures while the raster workers draw, so the first to ask measures for both.
     const Rect& Area() const {
-        if (!area_) area_ = InkedColumns();
+        std::call_once(measured_, [this] {
+            if (!area_) area_ = InkedColumns();
+        });
         return *area_;
     }
 
@@ -165,6 +169,7 @@ private:
     Vec4 border_{0};
     // The part of the page that is the sprite; a trimmed one is measured when first asked for.
     mutable std::optional<Rect> area_;
+    mutable std::once_flag measured_;
 };
 
 }  // namespace
