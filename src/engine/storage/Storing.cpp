@@ -31,8 +31,16 @@ bool WriteList(const Changes& changes, const fs::path& list, bool sync) {
 
 bool RenameAside(const fs::path& file) {
     fs::path aside = file;
+    aside += ".bad";
     std::error_code error;
-    fs::rename(file, aside += ".bad", error);
+    fs::rename(file, aside, error);
+    // Only the latest damaged copy is kept: an earlier one that the rename cannot replace, such as a folder with
+    // something in it, gives way.
+    const int cause = error.value();
+    if (cause == ENOTEMPTY || cause == EEXIST || cause == EISDIR || cause == ENOTDIR) {
+        fs::remove_all(aside, error);
+        if (!error) fs::rename(file, aside, error);
+    }
     if (error) LogError("Cannot set {0} aside: {1}", file.string(), error.message());
     return !error;
 }

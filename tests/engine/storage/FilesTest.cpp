@@ -81,5 +81,34 @@ TEST_F(FilesTest, NeitherALinkNorAPipeNorAFolderInTheDataFolderIsOpened) {
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(elsewhere.Path())), 1);
 }
 
+TEST_F(FilesTest, AnEarlierDamagedCopyGivesWayToTheLatest) {
+    const auto place = [&](std::string_view name) { return data.Path() / name; };
+    const auto isA = [&](std::string_view name, fs::file_type type) {
+        return fs::symlink_status(place(name)).type() == type;
+    };
+    // What is in the way of each file, and what an earlier setting aside left in the way of its copy.
+    fs::create_directory(place("picture"));
+    data.Write("picture.bad", "an earlier picture");
+    data.Write("game.json", "{");
+    fs::create_directory(place("game.json.bad"));
+    data.Write("game.json.bad/inside", "kept from an earlier run");
+    fs::create_directory(place("list.json"));
+    data.Write("list.json/inside", "");
+    fs::create_directory(place("list.json.bad"));
+    data.Write("list.json.bad/inside", "");
+
+    EXPECT_TRUE(files::ReplaceAlone(place("picture"), "picture"));
+    files::SetAside(place("game.json"));
+    EXPECT_TRUE(files::Replace(place("list.json"), "[]"));
+
+    EXPECT_EQ(data.Read("picture"), "picture");
+    EXPECT_TRUE(isA("picture.bad", fs::file_type::directory));
+    EXPECT_FALSE(files::Exists(place("game.json")));
+    EXPECT_EQ(data.Read("game.json.bad"), "{");
+    EXPECT_EQ(data.Read("list.json"), "[]");
+    EXPECT_TRUE(isA("list.json.bad", fs::file_type::directory) && files::Exists(place("list.json.bad/inside")));
+    EXPECT_EQ(TakeLog("Cannot set"), 0);
+}
+
 }  // namespace
 }  // namespace test
