@@ -1,5 +1,7 @@
 // A real window on a display of its own, worked with xdotool.
 
+#include <atomic>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "platform/desktop/WindowLoop.h"
 #include "support/Process.h"
+#include "support/WindowPicture.h"
 
 namespace test {
 namespace {
@@ -94,6 +97,48 @@ TEST_F(WindowTest, ClicksAndKeysReachTheSceneAlsoBetweenSideBars) {
     ASSERT_TRUE(RunUntil(Input::WantsText));
     Xdotool("key --window 0 a x BackSpace b");
     EXPECT_TRUE(RunUntil([&] { return page->GetInChildren<InputField>()->GetText() == "ab"; }));
+}
+
+// Another program resizes the window again and again, several times within a frame too, while a square goes round and
+// round: frames that copy only what changed must not reach beyond the driver's buffer, which ends the program, and once
+// the window is still, at a size other than the first, what it shows is what a whole frame draws.
+TEST_F(WindowTest, AWindowResizedFromOutsideWhileSomethingMovesLivesAndShowsTheRightPicture) {
+    PerRun<Renderer>().OpenWindow({"Spades", 360, 640});
+    const Handle<Node> page = InstantiateText(R"(
+        <Node name="Page" anchor="stretch">
+          <Image color="#30506a"/>
+          <Node name="Square" size="48"><Image color="#e8922a"/></Node>
+        </Node>)");
+    int step = 0;
+    const auto turn = [&, square = page->Child(0)] {
+        const float angle = 0.15f * static_cast<float>(++step);
+        square->SetLocalPosition({90 * std::cos(angle), 160 * std::sin(angle), 0});
+        return true;
+    };
+    Xdotool("windowmove 0 0");
+    ASSERT_TRUE(RunUntil([&] { return turn() && Time::Frame() > 10; }));
+
+    std::atomic<bool> resized = false;
+    std::thread resizer([&] {
+        for (int i = 0; i < 20; ++i) {
+            Xdotool("windowsize 500 400 windowsize 300 700 windowsize 361 641");
+            Xdotool("windowsize 600 320");
+            Xdotool("windowsize 200 900 windowsize 360 640");
+        }
+        Xdotool("windowsize 450 800");
+        resized = true;
+    });
+    const bool lived = RunUntil([&] { return turn() && resized; });
+    resizer.join();
+    ASSERT_TRUE(lived);
+
+    ASSERT_TRUE(RunUntil([&] { return turn() && Screen::Width() == 450 && Screen::Height() == 800; }));
+    const double before = PerRun<Renderer>().PixelsDrawn();
+    constexpr int kFrames = 20;
+    for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(RunUntil(turn));
+    EXPECT_LT(PerRun<Renderer>().PixelsDrawn() - before, kFrames * 450 * 800 / 2) << "most frames drawn in part";
+    const Picture whole = PerRun<Renderer>().RedrawnPicture();
+    EXPECT_LE(LargestDifference(WindowPicture(PerRun<Renderer>().Window(), whole.Width(), whole.Height()), whole), 1);
 }
 
 TEST_F(WindowTest, TheGameRunsWithoutASoundDeviceAndEndsCleanly) {

@@ -16,6 +16,7 @@
 #include "platform/local/LocalGallery.h"
 #include "progression/goals/AchievementManager.h"
 #include "support/TableTest.h"
+#include "support/WindowPicture.h"
 
 namespace spades {
 namespace {
@@ -25,15 +26,7 @@ using engine::Picture;
 // Where drivers may round a blend differently.
 constexpr int kTolerance = 1;
 
-int LargestDifference(const Picture& a, const Picture& b) {
-    int largest = 0;
-    for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
-        const engine::Color32 x = a.Pixels()[i];
-        const engine::Color32 y = b.Pixels()[i];
-        largest = std::max({largest, std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
-    }
-    return largest;
-}
+using test::LargestDifference;
 
 class DamageTest : public test::TableTest, public testing::WithParamInterface<bool> {
 protected:

@@ -94,26 +94,31 @@ std::unique_ptr<Device> Device::Offscreen() {
 
 void Device::Open(const std::string& title, PixelSize size, bool visible) {
     const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    // Asking for OpenGL at once spares the window being made twice. Through EGL the driver can keep the back buffer
-    // from frame to frame, so that a frame draws only what changed; GLX on X11 is the fallback.
+    // Asking for OpenGL at once spares the window being made twice. A window whose back buffer lasts from frame to
+    // frame lets a frame draw only what changed: on X11 GLX, which can copy the changed part into the window, is asked
+    // first, then EGL, which can keep the buffer across a swap.
     const std::array<std::pair<Uint32, const char*>, 3> kinds{
-        {{SDL_WINDOW_OPENGL, "1"}, {SDL_WINDOW_OPENGL, "0"}, {0, "0"}}};
+        {{SDL_WINDOW_OPENGL, "0"}, {SDL_WINDOW_OPENGL, "1"}, {0, "0"}}};
     for (const auto& [kind, egl] : kinds) {
-        if (window_) break;
+        renderer_.reset();
+        window_.reset();
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
         window_ = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     flags | kind),
                    SDL_DestroyWindow};
+        if (!window_) continue;
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        renderer_ = {SDL_CreateRenderer(Window(), -1, visible ? SDL_RENDERER_PRESENTVSYNC : 0), SDL_DestroyRenderer};
+        if (!renderer_) continue;
+        if (!visible) break;
+        backBuffer_ = BackBuffer::OfCurrentWindow();
+        if (backBuffer_.Lasts() || kind != SDL_WINDOW_OPENGL || SDL_strcmp(egl, "1") == 0) break;
     }
     SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
     if (!window_) Fail("cannot open a window");
-    visible_ = visible;
-
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    renderer_ = {SDL_CreateRenderer(Window(), -1, visible ? SDL_RENDERER_PRESENTVSYNC : 0), SDL_DestroyRenderer};
     if (!renderer_) Fail("cannot draw");
+    visible_ = visible;
     premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()) == 0;
-    if (visible) backBuffer_ = BackBuffer::OfCurrentWindow();
 }
 
 PixelSize Device::OutputSize() const {
@@ -136,12 +141,26 @@ int Device::PictureAge(const Rect& area) {
 void Device::Show(const Geometry& geometry, const Rect& area, const DamageRegion* region) {
     if (!shown_) {
         Draw(geometry, area, region);
-        SDL_RenderPresent(renderer_.get());
+        ShowInWindow(area, region);
         return;
     }
     if (SDL_SetRenderTarget(renderer_.get(), shown_.get()) != 0) Fail("cannot draw out of sight");
     Draw(geometry, Rect::FromCorners({0, 0}, shownSize_), region);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
+}
+
+void Device::ShowInWindow(const Rect& area, const DamageRegion* region) {
+    const PixelSize size = OutputSize();
+    std::vector<Rect> rects{Rect::FromCorners({0, 0}, size)};
+    if (region) {
+        rects.clear();
+        for (const Rect& rect : region->Rectangles()) {
+            const Rect within = rect.Intersection(Rect::FromCorners({0, 0}, area.Size()));
+            if (!within.IsEmpty()) rects.push_back({within.x + area.x, within.y + area.y, within.width, within.height});
+        }
+    }
+    SDL_RenderFlush(renderer_.get());
+    if (!backBuffer_.CopyToWindow(rects, size)) SDL_RenderPresent(renderer_.get());
 }
 
 Picture Device::ShownPicture() {

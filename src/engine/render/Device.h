@@ -53,6 +53,7 @@ private:
     Device() = default;
     void Open(const std::string& title, PixelSize size, bool visible);
     void Draw(const Geometry& geometry, const Rect& area, const DamageRegion* region = nullptr);
+    void ShowInWindow(const Rect& area, const DamageRegion* region);
     void DrawBatches(const Geometry& geometry, const SDL_Vertex* vertices, const Rect& within, bool cull);
     Picture Read(PixelSize size);
     SDL_Texture* Upload(Texture& texture);
