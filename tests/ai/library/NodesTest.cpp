@@ -29,6 +29,17 @@ TEST_F(NodesTest, ConditionsTellTwoPositionsApart) {
          {{}, "h10", {3, 3, 3, 3}, {}, kSolo},
          {{}, "h10", {3, 3, 3, 3}, {0, 0, 0, 3}, kSolo}},
         {R"(<CheckBidSpare type="Down" spare="6"/>)", {{}, "", {3, 3, 3, 3}, {2}}, {}},
+        // The seat winning the trick needs three: an ace it leads is trumped by a void seat with a spade, and spades
+        // beyond the other hands' longest win in the end.
+        {R"(<CheckSureShort type="TrickBiggest"/>)",
+         {{"", "s2", "", "s14 s13 h14"}, "h10", {3, 3, 3, 3}, {}, kSolo},
+         {{"", "s2 h3", "", "s14 s13 h14"}, "h10", {3, 3, 3, 3}, {}, kSolo}},
+        {R"(<CheckSureShort type="TrickBiggest"/>)",
+         {{"s14 s13", "", "", "s2 s3 s4"}, "h10", {3, 3, 3, 3}, {}, kSolo},
+         {{"s14", "", "", "s2 s3 s4 s5"}, "h10", {3, 3, 3, 3}, {}, kSolo}},
+        {R"(<CheckSureShort type="SelfTeam"/>)",
+         {{"s14 s13"}, "", {3, 3, 3, 3}, {}, kSolo},
+         {{"s14 s13"}, "", {3, 3, 3, 3}, {1}, kSolo}},
         {"<CheckNil/>", {{}, "", {3, 3, 0, 3}}, {{}, "", {3, 3, 0, 3}, {0, 0, 1}}},
         {R"(<CheckNil type="Enemy"/>)", {{}, "", {3, 3, 0, 3}, {}, kSolo}, {{}, "", {3, 3, 0, 3}}},
         {R"(<CheckOnlyNil type="Partner"/>)", {{}, "", {3, 3, 0, 3}, {0, 0, 1}}, {{}, "", {3, 3, 0, 3}, {}, kSolo}},

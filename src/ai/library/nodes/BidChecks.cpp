@@ -1,6 +1,7 @@
 // Conditions on the bids and the score.
 
 #include <algorithm>
+#include <vector>
 
 #include "ai/library/BehaviorCommon.h"
 #include "ai/library/SpadeGame.h"
@@ -26,45 +27,108 @@ class CheckBid : public BaseCheck {
 };
 REGISTER_TASK(CheckBid);
 
+constexpr int kTricksPerRound = 13;
+
+int TricksLeft() {
+    int left = kTricksPerRound;
+    for (const Player seat : kPlayers) left -= AIManager::TheGame().GainValue(seat);
+    return left;
+}
+
+// What the seat's side still needs towards its bid. As for the bid checks, a broken nil's tricks count for the enemy's
+// bid, not for the own side's.
+int SideNeeds(Player acting, Player seat) {
+    const bool own = seat == acting || (IsTeamGame() && seat == DealerExtensions::Opposite(acting));
+    const auto needed = [own](Player bidder) { return own && IsSelfOnlyNil(bidder) ? 0 : TricksNeeded(bidder); };
+    return needed(seat) + (IsTeamGame() ? needed(DealerExtensions::Opposite(seat)) : 0);
+}
+
+// The tricks that the seat's hand takes whatever the others play: its run of top spades, or the spades it holds beyond
+// the longest other hand of them if that is more, and in a side suit its run of top cards for as many rounds as every
+// other seat that holds a spade can follow.
+int SureTricks(Player seat) {
+    const PlayerCards& hand = AIManager::CardsOf(seat);
+    int sure = 0;
+    for (const Suit suit : kSuits) {
+        std::vector<int> ranks = AIManager::TheGame().CardValueOnHand(suit);
+        std::ranges::sort(ranks, BehaviorCommon::FromBigToSmallRightRankSort);
+        const auto held = [&hand, suit](int rank) {
+            return std::ranges::count(hand.Held(suit), rank, &ICard::GetRealRank) > 0;
+        };
+        int run = static_cast<int>(std::ranges::find_if_not(ranks, held) - ranks.begin());
+        if (suit == Suit::SPADES) {
+            int longest = 0;
+            for (const Player other : kPlayers) {
+                if (other != seat) longest = std::max(longest, AIManager::CardsOf(other).GetTotalNums(suit));
+            }
+            run = std::max(run, hand.GetTotalNums(suit) - longest);
+        } else {
+            for (const Player other : kPlayers) {
+                const PlayerCards& cards = AIManager::CardsOf(other);
+                if (other != seat && cards.GetTotalNums(Suit::SPADES) > 0)
+                    run = std::min(run, cards.GetTotalNums(suit));
+            }
+        }
+        sure += run;
+    }
+    return sure;
+}
+
+// The sides a bid check can look at; `TrickBiggest` is the side of the seat that is winning the trick.
+enum class Side { SelfTeam, EnemyTeam, TrickBiggest, Up, Down, Partner };
+constexpr std::string_view kSides[]{"SelfTeam", "EnemyTeam", "TrickBiggest", "Up", "Down", "Partner"};
+
+// Holds for the side, or for any enemy side with `EnemyTeam`.
+template <class Test>
+bool HoldsForSide(Side side, Player acting, Test test) {
+    switch (side) {
+        case Side::SelfTeam: return test(acting);
+        case Side::EnemyTeam: return std::ranges::any_of(Enemies(acting), test);
+        case Side::TrickBiggest:
+            return AIManager::TheGame().TrickBiggestCard() != nullptr &&
+                   test(AIManager::TheGame().TrickBiggestPlayer());
+        case Side::Up: return test(DealerExtensions::OtherPlayer(acting, OtherPlayerType::Up));
+        case Side::Down: return test(DealerExtensions::OtherPlayer(acting, OtherPlayerType::Down));
+        case Side::Partner: return test(DealerExtensions::OtherPlayer(acting, OtherPlayerType::Partner));
+    }
+    return true;
+}
+
 // A side is short of its bid and can still make it, giving away at most `spare` of the tricks left: then a few tricks
 // lost set it. A side that can no longer make its bid is not counted, since more tricks against it are only bags.
-// `TrickBiggest` is the side of the seat that is winning the trick.
 class CheckBidSpare : public BaseCheck {
-    enum class Side { SelfTeam, EnemyTeam, TrickBiggest, Up, Down, Partner };
-    static constexpr std::string_view kSides[]{"SelfTeam", "EnemyTeam", "TrickBiggest", "Up", "Down", "Partner"};
-    static constexpr int kTricksPerRound = 13;
-
     void Load(TaskParameters& p) override {
         p.ReadEnum("type", side_, kSides);
         p.Read("spare", spare_);
     }
     bool Holds() override {
-        int left = kTricksPerRound;
-        for (const Player seat : kPlayers) left -= Game().GainValue(seat);
-        const auto close = [&](Player seat) {
-            // As for the bid checks: a broken nil's tricks count for the enemy's bid, not for the own side's.
-            const bool own = seat == Acting() || (IsTeamGame() && seat == Partner());
-            const auto needed = [own](Player bidder) {
-                return own && IsSelfOnlyNil(bidder) ? 0 : TricksNeeded(bidder);
-            };
-            const int side = needed(seat) + (IsTeamGame() ? needed(DealerExtensions::Opposite(seat)) : 0);
-            return side > 0 && side <= left && left - side <= spare_;
-        };
-        switch (side_) {
-            case Side::SelfTeam: return close(Acting());
-            case Side::EnemyTeam: return std::ranges::any_of(Enemies(Acting()), close);
-            case Side::TrickBiggest: return Game().TrickBiggestCard() != nullptr && close(Game().TrickBiggestPlayer());
-            case Side::Up: return close(Other(OtherPlayerType::Up));
-            case Side::Down: return close(Other(OtherPlayerType::Down));
-            case Side::Partner: return close(Other(OtherPlayerType::Partner));
-        }
-        return true;
+        const int left = TricksLeft();
+        return HoldsForSide(side_, Acting(), [&](Player seat) {
+            const int needs = SideNeeds(Acting(), seat);
+            return needs > 0 && needs <= left && left - needs <= spare_;
+        });
     }
 
     Side side_ = Side::EnemyTeam;
     int spare_ = kTricksPerRound;
 };
 REGISTER_TASK(CheckBidSpare);
+
+// A side is short of its bid, and the sure tricks in its hands do not bring the bid home: a trick it loses now may
+// set it. The trick on the table is not counted as its own.
+class CheckSureShort : public BaseCheck {
+    void Load(TaskParameters& p) override { p.ReadEnum("type", side_, kSides); }
+    bool Holds() override {
+        return HoldsForSide(side_, Acting(), [&](Player seat) {
+            const int needs = SideNeeds(Acting(), seat);
+            const int sure = SureTricks(seat) + (IsTeamGame() ? SureTricks(DealerExtensions::Opposite(seat)) : 0);
+            return needs > 0 && sure < needs;
+        });
+    }
+
+    Side side_ = Side::EnemyTeam;
+};
+REGISTER_TASK(CheckSureShort);
 
 enum class NilCheckType { SelfTeam, Self, Enemy, Partner };
 using NilTests = EnumArray<NilCheckType, bool (*)(Player)>;
