@@ -68,16 +68,17 @@ std::optional<int> Atlas::Shelf::FindGap(int width) const {
 // first gap of a shelf that suits its height; else an empty shelf is cut to its height, else a shelf is added.
 std::optional<std::pair<Atlas::Shelf*, PixelSize>> Atlas::Page::FindRoom(PixelSize size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    std::vector<Shelf> kept;
-    for (Shelf& shelf : shelves) {
-        if (!shelf.Holds() && !kept.empty() && kept.back().spans.empty()) {
-            kept.back().height += shelf.height;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < shelves.size(); ++i) {
+        if (!shelves[i].Holds() && kept > 0 && shelves[kept - 1].spans.empty()) {
+            shelves[kept - 1].height += shelves[i].height;
         } else {
-            kept.push_back(std::move(shelf));
+            if (kept != i) shelves[kept] = std::move(shelves[i]);
+            ++kept;
         }
     }
-    if (!kept.empty() && kept.back().spans.empty()) kept.pop_back();
-    shelves = std::move(kept);
+    shelves.resize(kept);
+    if (!shelves.empty() && shelves.back().spans.empty()) shelves.pop_back();
 
     for (Shelf& shelf : shelves) {
         if (shelf.spans.empty() || !Suits(shelf.height, height)) continue;
