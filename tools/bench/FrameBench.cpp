@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <random>
+#include <set>
+
 #include "app/BuildInfo.h"
 #include "engine/Application.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -65,5 +69,32 @@ void StillFrame(benchmark::State& state) {
     Application::Shutdown();
 }
 BENCHMARK(StillFrame)->Unit(benchmark::kMicrosecond);
+
+// A glyph put into the atlas while 400 pictures and glyphs of a long game are held there, and another let go.
+void GlyphIntoAFullAtlas(benchmark::State& state) {
+    Atlas atlas;
+    std::mt19937 random(1);
+    const auto add = [&] {
+        const PixelSize size(8 + random() % 40, 10 + random() % 40);
+        Region region = atlas.Add(FramedBitmap(Bitmap{size, std::vector<std::uint32_t>(size.x * size.y)}));
+        // As the device takes them.
+        region.texture->patches.clear();
+        return region;
+    };
+    std::vector<Region> held;
+    for (int i = 0; i < 20000; ++i) {
+        Region region = add();
+        if (held.size() < 400) {
+            held.push_back(std::move(region));
+        } else if (i % 4 == 0) {
+            held[random() % held.size()] = std::move(region);
+        }
+    }
+    for ([[maybe_unused]] auto iteration : state) held[random() % held.size()] = add();
+    std::set<const Texture*> pages;
+    for (const Region& region : held) pages.insert(region.texture.get());
+    state.counters["pages"] = static_cast<double>(pages.size());
+}
+BENCHMARK(GlyphIntoAFullAtlas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

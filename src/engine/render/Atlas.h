@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -40,8 +42,9 @@ struct Region {
     Vec2 uvSize{0};
 };
 
-// Packs small bitmaps into the shelves of shared pages, so that most of a frame is drawn from one texture. A shelf is
-// used again, and a page freed, once nothing on it is left.
+// Packs small bitmaps into the shelves of shared pages, so that most of a frame is drawn from one texture. The place of
+// a bitmap that nothing holds any longer is taken by the next that fits there; a shelf left empty takes bitmaps of any
+// height, and a page is freed once nothing on it is left.
 class Atlas {
 public:
     static constexpr int kPageSize = 1024;
@@ -49,17 +52,28 @@ public:
     Region Add(FramedBitmap bitmap);
 
 private:
+    struct Span {
+        int x = 0;
+        int width = 0;
+        std::weak_ptr<void> lease;
+    };
     struct Shelf {
         int y = 0;
         int height = 0;
-        int used = 0;
-        std::weak_ptr<void> lease;
+        // From left to right.
+        std::vector<Span> spans;
+
+        // Forgets the bitmaps that nothing holds, and tells whether any is left.
+        bool Holds();
+        // Where a bitmap that wide would go, if it fits.
+        std::optional<int> FindGap(int width) const;
     };
     struct Page {
         std::weak_ptr<Texture> texture;
         std::vector<Shelf> shelves;
 
-        Shelf* FindRoom(PixelSize size);
+        // The shelf, and its corner there.
+        std::optional<std::pair<Shelf*, PixelSize>> FindRoom(PixelSize size);
     };
 
     // Gives the region a texture, and returns its corner there.
