@@ -101,16 +101,18 @@ TEST_F(WindowTest, ClicksAndKeysReachTheSceneAlsoBetweenSideBars) {
 
 // Another program resizes the window again and again, several times within a frame too, while a square goes round and
 // round: frames that copy only what changed must not reach beyond the driver's buffer, which ends the program, and once
-// the window is still, at a size other than the first, what it shows is what a whole frame draws.
+// the window is still, at a size other than the first and of another shape, what it shows between the side bars is
+// what a whole frame draws, also once the still graphics under the square are copied from an underlay.
 TEST_F(WindowTest, AWindowResizedFromOutsideWhileSomethingMovesLivesAndShowsTheRightPicture) {
     PerRun<Renderer>().OpenWindow({"Spades", 360, 640});
     const Handle<Node> page = InstantiateText(R"(
         <Node name="Page" anchor="stretch">
           <Image color="#30506a"/>
+          <Node name="Stripe" size="160 240"><Image color="#6a3050c0"/></Node>
           <Node name="Square" size="48"><Image color="#e8922a"/></Node>
         </Node>)");
     int step = 0;
-    const auto turn = [&, square = page->Child(0)] {
+    const auto turn = [&, square = page->Child(1)] {
         const float angle = 0.15f * static_cast<float>(++step);
         square->SetLocalPosition({90 * std::cos(angle), 160 * std::sin(angle), 0});
         return true;
@@ -125,7 +127,7 @@ TEST_F(WindowTest, AWindowResizedFromOutsideWhileSomethingMovesLivesAndShowsTheR
             Xdotool("windowsize 600 320");
             Xdotool("windowsize 200 900 windowsize 360 640");
         }
-        Xdotool("windowsize 450 800");
+        Xdotool("windowsize 500 800");
         resized = true;
     });
     const bool lived = RunUntil([&] { return turn() && resized; });
@@ -134,11 +136,12 @@ TEST_F(WindowTest, AWindowResizedFromOutsideWhileSomethingMovesLivesAndShowsTheR
 
     ASSERT_TRUE(RunUntil([&] { return turn() && Screen::Width() == 450 && Screen::Height() == 800; }));
     const double before = PerRun<Renderer>().PixelsDrawn();
-    constexpr int kFrames = 20;
+    constexpr int kFrames = 60;
     for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(RunUntil(turn));
     EXPECT_LT(PerRun<Renderer>().PixelsDrawn() - before, kFrames * 450 * 800 / 2) << "most frames drawn in part";
     const Picture whole = PerRun<Renderer>().RedrawnPicture();
-    EXPECT_LE(LargestDifference(WindowPicture(PerRun<Renderer>().Window(), whole.Width(), whole.Height()), whole), 1);
+    const Picture shown = WindowPicture(PerRun<Renderer>().Window(), {25, 0, 450, 800});
+    EXPECT_LE(LargestDifference(shown, whole), 1);
 }
 
 TEST_F(WindowTest, TheGameRunsWithoutASoundDeviceAndEndsCleanly) {

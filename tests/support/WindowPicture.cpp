@@ -11,13 +11,18 @@
 
 namespace test {
 
-engine::Picture WindowPicture(SDL_Window* window, int width, int height) {
+engine::Picture WindowPicture(SDL_Window* window, const engine::Rect& rect) {
+    const engine::PixelSize corner = rect.Min();
+    const engine::PixelSize size = rect.Size();
+    const int width = size.x;
+    const int height = size.y;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
         throw std::runtime_error("not a window of X11");
     }
-    XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, width, height, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(info.info.x11.display, info.info.x11.window, corner.x, corner.y, width, height, AllPlanes, ZPixmap);
     if (!image) throw std::runtime_error("cannot read the window");
     engine::Picture picture(width, height);
     for (int y = 0; y < height; ++y) {

@@ -140,13 +140,40 @@ int Device::PictureAge(const Rect& area) {
 
 void Device::Show(const Geometry& geometry, const Rect& area, const DamageRegion* region) {
     if (!shown_) {
-        Draw(geometry, area, region);
+        Draw(geometry, area, region, Beyond());
         ShowInWindow(area, region);
         return;
     }
     if (SDL_SetRenderTarget(renderer_.get(), shown_.get()) != 0) Fail("cannot draw out of sight");
-    Draw(geometry, Rect::FromCorners({0, 0}, shownSize_), region);
+    Draw(geometry, Rect::FromCorners({0, 0}, shownSize_), region, Beyond());
     SDL_SetRenderTarget(renderer_.get(), nullptr);
+}
+
+void Device::KeepUnderlay(const Geometry& geometry, const Rect& area, Geometry::Position end) {
+    SDL_Renderer* renderer = renderer_.get();
+    const PixelSize size = area.Size();
+    if (!underlay_ || underlaySize_ != size) {
+        underlay_ = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                     SDL_DestroyTexture};
+        underlaySize_ = size;
+        // Copied pixel for pixel, replacing what is there.
+        if (underlay_) SDL_SetTextureBlendMode(underlay_.get(), SDL_BLENDMODE_NONE);
+        if (underlay_) SDL_SetTextureScaleMode(underlay_.get(), SDL_ScaleModeNearest);
+    }
+    if (!underlay_ || SDL_SetRenderTarget(renderer, underlay_.get()) != 0) return DropUnderlay();
+    Draw(geometry, Rect::FromCorners({0, 0}, size), nullptr, {.to = end});
+    SDL_SetRenderTarget(renderer, nullptr);
+    underlayEnd_ = end;
+}
+
+void Device::DropUnderlay() {
+    underlay_.reset();
+    underlaySize_ = PixelSize(0);
+}
+
+Device::Part Device::Beyond() const {
+    if (!underlay_) return {};
+    return {.from = underlayEnd_, .underlay = underlay_.get()};
 }
 
 void Device::ShowInWindow(const Rect& area, const DamageRegion* region) {
@@ -177,7 +204,7 @@ Picture Device::DrawToPicture(const Geometry& geometry, PixelSize size) {
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
         SDL_DestroyTexture);
     if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) Fail("cannot capture the screen");
-    Draw(geometry, Rect::FromCorners({0, 0}, size));
+    Draw(geometry, Rect::FromCorners({0, 0}, size), nullptr, {});
     return Read(size);
 }
 
@@ -191,9 +218,9 @@ Picture Device::Read(PixelSize size) {
     return picture;
 }
 
-// A region is drawn one rectangle at a time: cleared as the whole picture is, then each batch that reaches into it,
-// clipped to it.
-void Device::Draw(const Geometry& geometry, const Rect& area, const DamageRegion* region) {
+// A region is drawn one rectangle at a time: cleared as the whole picture is, or given the underlay's pixels there,
+// then each batch that reaches into it, clipped to it.
+void Device::Draw(const Geometry& geometry, const Rect& area, const DamageRegion* region, const Part& part) {
     std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
     for (const Geometry::Batch& batch : geometry.batches) Upload(*batch.texture);
 
@@ -208,31 +235,39 @@ void Device::Draw(const Geometry& geometry, const Rect& area, const DamageRegion
     const SDL_Rect viewport = ToSdl(area);
     SDL_RenderSetViewport(renderer, &viewport);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    if (!region) {
-        SDL_RenderClear(renderer);
-        DrawBatches(geometry, vertices, Rect::FromCorners({0, 0}, area.Size()), false);
-    }
-    for (const Rect& rect : region ? region->Rectangles() : std::vector<Rect>{}) {
-        const Rect within = rect.Intersection(Rect::FromCorners({0, 0}, area.Size()));
+    // Clearing takes the side bars too.
+    if (!region) SDL_RenderClear(renderer);
+    const Rect whole = Rect::FromCorners({0, 0}, area.Size());
+    for (const Rect& rect : region ? region->Rectangles() : std::vector<Rect>{whole}) {
+        const Rect within = rect.Intersection(whole);
         if (within.IsEmpty()) continue;
         const SDL_Rect clip = ToSdl(within);
         SDL_RenderSetClipRect(renderer, &clip);
-        SDL_RenderFillRect(renderer, &clip);
-        DrawBatches(geometry, vertices, within, true);
+        if (part.underlay) {
+            SDL_RenderCopy(renderer, part.underlay, &clip, &clip);
+        } else if (region) {
+            SDL_RenderFillRect(renderer, &clip);
+        }
+        DrawBatches(geometry, vertices, within, region != nullptr, part);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 // Culling by the batches' bounds leaves out what the region does not reach.
-void Device::DrawBatches(const Geometry& geometry, const SDL_Vertex* vertices, const Rect& within, bool cull) {
+void Device::DrawBatches(const Geometry& geometry, const SDL_Vertex* vertices, const Rect& within, bool cull,
+                         const Part& part) {
     SDL_Renderer* renderer = renderer_.get();
-    for (const Geometry::Batch& batch : geometry.batches) {
+    const Geometry::Position to = part.to.value_or(geometry.End());
+    for (std::size_t i = part.from.batch; i <= to.batch && i < geometry.batches.size(); ++i) {
+        const Geometry::Batch& batch = geometry.batches[i];
+        const int first = i == part.from.batch ? part.from.indexCount : 0;
+        const int end = i == to.batch ? to.indexCount : batch.indexCount;
         const Rect clipped = batch.clip.Intersection(within);
-        if (clipped.IsEmpty() || (cull && batch.bounds.Intersection(clipped).IsEmpty())) continue;
+        if (first >= end || clipped.IsEmpty() || (cull && batch.bounds.Intersection(clipped).IsEmpty())) continue;
         const SDL_Rect clip = ToSdl(clipped);
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_RenderGeometry(renderer, Upload(*batch.texture), vertices + batch.firstVertex, batch.vertexCount,
-                           geometry.indices.data() + batch.firstIndex, batch.indexCount);
+                           geometry.indices.data() + batch.firstIndex + first, end - first);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Atlas.h"
@@ -35,6 +36,10 @@ public:
     // Draws the geometry into the window, with its origin at the area's corner, and shows it. With a region only that
     // part of the area is drawn again, onto the picture as it was; otherwise the whole window.
     void Show(const Geometry& geometry, const Rect& area, const DamageRegion* region = nullptr);
+    // Draws the geometry's batches up to `end` into a picture of the area's size that lasts, the underlay. While it is
+    // kept, Show copies it in place of drawing those batches.
+    void KeepUnderlay(const Geometry& geometry, const Rect& area, Geometry::Position end);
+    void DropUnderlay();
     // What Show drew out of sight.
     Picture ShownPicture();
     Picture DrawToPicture(const Geometry& geometry, PixelSize size);
@@ -52,9 +57,18 @@ private:
 
     Device() = default;
     void Open(const std::string& title, PixelSize size, bool visible);
-    void Draw(const Geometry& geometry, const Rect& area, const DamageRegion* region = nullptr);
+    // The part of the geometry drawn: all of it, or what lies beyond an underlay, or up to where an underlay ends.
+    struct Part {
+        Geometry::Position from;
+        std::optional<Geometry::Position> to;
+        SDL_Texture* underlay = nullptr;
+    };
+
+    void Draw(const Geometry& geometry, const Rect& area, const DamageRegion* region, const Part& part);
     void ShowInWindow(const Rect& area, const DamageRegion* region);
-    void DrawBatches(const Geometry& geometry, const SDL_Vertex* vertices, const Rect& within, bool cull);
+    void DrawBatches(const Geometry& geometry, const SDL_Vertex* vertices, const Rect& within, bool cull,
+                     const Part& part);
+    Part Beyond() const;
     Picture Read(PixelSize size);
     SDL_Texture* Upload(Texture& texture);
 
@@ -66,6 +80,9 @@ private:
     // Out of sight, what Show draws onto.
     Owned<SDL_Texture> shown_{nullptr, nullptr};
     PixelSize shownSize_{0};
+    Owned<SDL_Texture> underlay_{nullptr, nullptr};
+    PixelSize underlaySize_{0};
+    Geometry::Position underlayEnd_;
     // SDL's software renderer, the last resort, blends straight colours only.
     bool premultiplied_ = true;
     bool visible_ = false;

@@ -39,6 +39,7 @@ void DrawList::Build(Quality quality) {
     items_.clear();
     geometry_.Clear();
     drawn_.clear();
+    ends_.clear();
     hasDrafts_ = false;
 
     Collect(scene::Root(), {.clip = WholeScreen()});
@@ -88,6 +89,7 @@ void DrawList::Add(const Item& item, Quality quality) {
     const Rect& clip = item.context.clip;
     const DrawnItem& drawn = drawn_.emplace_back(painting.Serial(), fade, clip, painting.Extent().Intersection(clip));
     Append(painting.Result(), drawn);
+    ends_.push_back(geometry_.End());
 }
 
 void DrawList::Append(const Geometry& source, const DrawnItem& drawn) {

@@ -26,6 +26,8 @@ public:
     bool HasDrafts() const { return hasDrafts_; }
     // What each graphic of the result drew, in drawing order.
     const std::vector<DrawnItem>& Drawn() const { return drawn_; }
+    // Where each of those ends in the result.
+    const std::vector<Geometry::Position>& Ends() const { return ends_; }
 
 private:
     // What a node hands down to its children.
@@ -48,6 +50,7 @@ private:
     std::vector<Item> items_;
     Geometry geometry_;
     std::vector<DrawnItem> drawn_;
+    std::vector<Geometry::Position> ends_;
     bool hasDrafts_ = false;
 };
 

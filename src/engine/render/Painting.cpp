@@ -43,6 +43,10 @@ void Geometry::Clear() {
     batches.clear();
 }
 
+Geometry::Position Geometry::End() const {
+    return batches.empty() ? Position{} : Position{batches.size() - 1, batches.back().indexCount};
+}
+
 Geometry::Batch& Geometry::Continue(Texture* texture, const Rect& clip) {
     if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip) {
         batches.push_back({.texture = texture,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,12 +33,21 @@ struct Geometry {
         int indexCount = 0;
     };
 
+    // A place in the drawing order: all batches before `batch`, and the first `indexCount` indices of that one.
+    struct Position {
+        std::size_t batch = 0;
+        int indexCount = 0;
+        bool operator==(const Position&) const = default;
+    };
+
     std::vector<ScreenVertex> vertices;
     // Each counts from its batch's first vertex.
     std::vector<int> indices;
     std::vector<Batch> batches;
 
     void Clear();
+    // Where what is there now ends.
+    Position End() const;
     // The last batch if it can go on with these, else a new one.
     Batch& Continue(Texture* texture, const Rect& clip = {});
 };

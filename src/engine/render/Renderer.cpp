@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/render/Device.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RasterCache.h"
@@ -15,6 +17,19 @@ namespace {
 
 // Beyond this share of the picture, drawing it whole costs no more than drawing the region.
 constexpr float kMostOfThePicture = 0.5f;
+
+// Graphics at the bottom of the picture that stay the same for this long are drawn once, into an underlay, and copied
+// from there; below this many it is not worth its memory.
+constexpr int kSettledFrames = 30;
+constexpr std::size_t kFewestSettled = 2;
+
+// How many items at the start of both lists are drawn alike.
+std::size_t SameStart(const std::vector<DrawnItem>& a, const std::vector<DrawnItem>& b) {
+    const auto alike = [](const DrawnItem& x, const DrawnItem& y) {
+        return x.serial == y.serial && x.fade == y.fade && x.clip == y.clip && x.bounds == y.bounds;
+    };
+    return static_cast<std::size_t>(std::ranges::mismatch(a, b, alike).in1 - a.begin());
+}
 
 // The largest centred area of that aspect. A bar of a pixel or so, left by rounding, is not worth having.
 Rect Letterbox(Vec2 window, float aspect) {
@@ -99,14 +114,33 @@ void Renderer::Show() {
     std::optional<DamageRegion> region = damage_.Since(device_->PictureAge(area_));
     const float wholeArea = area_.width * area_.height;
     if (region && region->Area() > kMostOfThePicture * wholeArea) region.reset();
+    FollowUnderlay();
     device_->Show(drawList_->Result(), area_, region ? &*region : nullptr);
     pixelsDrawn_ += region ? region->Area() : wholeArea;
     shown_ = drawn;
     shownRevision_ = scene::Revision();
 }
 
+// Pixels drawn from the underlay are those that the same items, drawn alike in the same order from the bottom up, give.
+void Renderer::FollowUnderlay() {
+    const std::vector<DrawnItem>& drawn = drawList_->Drawn();
+    if (!underlay_.empty() && SameStart(underlay_, drawn) < underlay_.size()) {
+        underlay_.clear();
+        device_->DropUnderlay();
+    }
+    const std::size_t unchanged = shownRevision_ ? SameStart(shown_, drawn) : 0;
+    settledCount_ = settledFrames_ == 0 ? unchanged : std::min(settledCount_, unchanged);
+    settledFrames_ = settledCount_ >= kFewestSettled ? settledFrames_ + 1 : 0;
+    if (!underlay_.empty() || settledFrames_ < kSettledFrames || settledCount_ >= drawn.size()) return;
+    device_->KeepUnderlay(drawList_->Result(), area_, drawList_->Ends()[settledCount_ - 1]);
+    underlay_.assign(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(settledCount_));
+}
+
 void Renderer::Invalidate() {
     shownRevision_.reset();
+    underlay_.clear();
+    settledFrames_ = 0;
+    if (device_) device_->DropUnderlay();
 }
 
 void Renderer::ResetTextures() {

@@ -71,6 +71,8 @@ public:
     double PixelsDrawn() const { return pixelsDrawn_; }
 
 private:
+    void FollowUnderlay();
+
     std::unique_ptr<Device> device_;
     std::unique_ptr<DrawList> drawList_;
     bool hasWindow_ = false;
@@ -84,6 +86,11 @@ private:
     std::optional<std::uint64_t> shownRevision_;
     std::vector<DrawnItem> shown_;
     DamageHistory damage_;
+    // The graphics at the bottom of the picture that the device keeps drawn as its underlay, and how many have stayed
+    // the same there for how many frames.
+    std::vector<DrawnItem> underlay_;
+    std::size_t settledCount_ = 0;
+    int settledFrames_ = 0;
     double pixelsDrawn_ = 0;
 };
 
