@@ -114,7 +114,7 @@ void Renderer::Show() {
     std::optional<DamageRegion> region = damage_.Since(device_->PictureAge(area_));
     const float wholeArea = area_.width * area_.height;
     if (region && region->Area() > kMostOfThePicture * wholeArea) region.reset();
-    FollowUnderlay();
+    FollowUnderlay(region.has_value());
     device_->Show(drawList_->Result(), area_, region ? &*region : nullptr);
     pixelsDrawn_ += region ? region->Area() : wholeArea;
     shown_ = drawn;
@@ -122,7 +122,8 @@ void Renderer::Show() {
 }
 
 // Pixels drawn from the underlay are those that the same items, drawn alike in the same order from the bottom up, give.
-void Renderer::FollowUnderlay() {
+// It is drawn in a frame that draws only part of the picture, so that no frame draws the whole picture twice.
+void Renderer::FollowUnderlay(bool inPart) {
     const std::vector<DrawnItem>& drawn = drawList_->Drawn();
     if (!underlay_.empty() && SameStart(underlay_, drawn) < underlay_.size()) {
         underlay_.clear();
@@ -131,7 +132,7 @@ void Renderer::FollowUnderlay() {
     const std::size_t unchanged = shownRevision_ ? SameStart(shown_, drawn) : 0;
     settledCount_ = settledFrames_ == 0 ? unchanged : std::min(settledCount_, unchanged);
     settledFrames_ = settledCount_ >= kFewestSettled ? settledFrames_ + 1 : 0;
-    if (!underlay_.empty() || settledFrames_ < kSettledFrames || settledCount_ >= drawn.size()) return;
+    if (!inPart || !underlay_.empty() || settledFrames_ < kSettledFrames || settledCount_ >= drawn.size()) return;
     device_->KeepUnderlay(drawList_->Result(), area_, drawList_->Ends()[settledCount_ - 1]);
     underlay_.assign(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(settledCount_));
 }

@@ -71,7 +71,7 @@ public:
     double PixelsDrawn() const { return pixelsDrawn_; }
 
 private:
-    void FollowUnderlay();
+    void FollowUnderlay(bool inPart);
 
     std::unique_ptr<Device> device_;
     std::unique_ptr<DrawList> drawList_;
