@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <stdexcept>
 
 #include "Report.h"
 #include "app/CommandLine.h"
@@ -36,8 +37,13 @@ double ScreenPixels() {
     return static_cast<double>(Screen::Width()) * Screen::Height();
 }
 
+// A window closed, or a request to quit, ends the measurements: nothing would move on.
+void Step(WindowLoop& loop) {
+    if (!loop.RunFrame()) throw std::runtime_error("the window closed before the measurements ended");
+}
+
 void RunFor(WindowLoop& loop, double seconds) {
-    for (const double end = Time::RealSinceStart() + seconds; Time::RealSinceStart() < end;) loop.RunFrame();
+    for (const double end = Time::RealSinceStart() + seconds; Time::RealSinceStart() < end;) Step(loop);
 }
 
 // The share of a core that the whole process takes while the picture runs by itself, and the pixels drawn in a frame
@@ -55,15 +61,16 @@ void MeasureUntouched(WindowLoop& loop, const std::string& name) {
 }
 
 void MeasureStart(WindowLoop& loop) {
-    while (loop.RunFrame() && !loop.LastFrame().drawn) continue;
+    do Step(loop);
+    while (!loop.LastFrame().drawn);
     Report("first_picture_ms", speed::MillisecondsSinceLaunch());
-    while (drive::Driver::State() != "chooseBid") loop.RunFrame();
+    while (drive::Driver::State() != "chooseBid") Step(loop);
     Report("table_ms", speed::MillisecondsSinceLaunch());
 }
 
 // A fresh install greets the player with an offer to learn the game, where a finger points at a button.
 void MeasureWelcomeOffer(WindowLoop& loop) {
-    while (drive::FindNodes("FingerImage#").empty()) loop.RunFrame();
+    while (drive::FindNodes("FingerImage#").empty()) Step(loop);
     MeasureUntouched(loop, "welcome_offer");
 }
 
@@ -93,7 +100,7 @@ void MeasureFrames(WindowLoop& loop, drive::AutoPlayer& player) {
         if (Time::Scale() == 1) Time::SetScale(3);
         player.Act();
         const double pixelsBefore = PerRun<Renderer>().PixelsDrawn();
-        loop.RunFrame();
+        Step(loop);
         const WindowLoop::FrameCost& cost = loop.LastFrame();
         flight.Note(cost.drawn, PerRun<Renderer>().PixelsDrawn() - pixelsBefore);
         own.push_back((cost.update + cost.drawList) * 1000);
@@ -134,7 +141,7 @@ void MeasurePicturesOnly(WindowLoop& loop, drive::AutoPlayer& player) {
     while (player.RoundsFinished() < 1 || drive::FindNodes("BidBoard#").empty()) {
         if (Time::Scale() == 1) Time::SetScale(3);
         player.Act();
-        loop.RunFrame();
+        Step(loop);
         const WindowLoop::FrameCost& cost = loop.LastFrame();
         longest = std::max(longest, (cost.update + cost.drawList + cost.display) * 1000);
     }
