@@ -68,6 +68,10 @@ TEST_F(NodesTest, ConditionsTellTwoPositionsApart) {
          {{"s14 h2 h3", "", "s13"}, "", {1, 3, 1}},
          {{"s14 h2 h3 h4", "", "s13"}, "", {1, 3, 1}}},
         {"<HasBiggerThanTrick/>", {{"", "", "s2 c2"}, "h10"}, {{"", "", "s2 h2"}, "h10"}},
+        // Following suit, a higher heart beside a low spade is forced; void in it, a side card can stay under.
+        {"<HasOnlyBiggerThanTrick/>", {{"", "", "h11 s2"}, "h10"}, {{"", "", "h11 h2"}, "h10"}},
+        {R"(<HasOnlyBiggerThanTrick other="Down"/>)", {{"", "s2 s3"}, "h10"}, {{"", "s2 c3"}, "h10"}},
+        {"<HasOnlyBiggerThanTrick/>", {{"", "", "h11"}, "h10"}, {{"", "", "h11"}}},
         {R"(<HasSameSuitOfTrick needSame="false"/>)", {{"c2"}, "h10"}, {{"h2"}, "h10"}},
         {"<HasTrickSuitBiggerThanSelf/>", {{"h5 h14", "", "h2 h6"}, "h10"}, {{"h5", "", "h2 h4"}, "h10"}},
         {"<HasTrickSuitFirstClass/>", {{"", "h12", "h13"}, "h2"}, {{"", "h12", "h13"}, "h14"}},

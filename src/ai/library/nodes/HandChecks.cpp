@@ -47,6 +47,23 @@ class HasBiggerThanTrick : public BaseCheck {
 };
 REGISTER_TASK(HasBiggerThanTrick);
 
+// The seat cannot stay under the trick: every one of its legal cards beats it. Leaves the seat's view with those cards.
+class HasOnlyBiggerThanTrick : public BaseCheck {
+    void Load(TaskParameters& p) override { Read(p, "other", seat_); }
+    bool Holds() override {
+        if (!Game().TrickBiggestCard()) return false;
+        PlayerCards& cards = CardsOf(seat_);
+        cards.Reset();
+        BehaviorCommon::SelectLegalSuit(cards, Other(seat_));
+        const int legal = cards.GetAvailableNums();
+        BehaviorCommon::SelectBiggerThanTrick(cards, 0);
+        return legal > 0 && cards.GetAvailableNums() == legal;
+    }
+
+    OtherPlayerType seat_ = OtherPlayerType::Partner;
+};
+REGISTER_TASK(HasOnlyBiggerThanTrick);
+
 class HasSameSuitOfTrick : public BaseCheck {
     void Load(TaskParameters& p) override {
         p.Read("needSame", needSame_);
