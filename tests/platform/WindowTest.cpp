@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <SDL.h>
+
 #include "engine/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -142,6 +144,37 @@ TEST_F(WindowTest, AWindowResizedFromOutsideWhileSomethingMovesLivesAndShowsTheR
     const Picture whole = PerRun<Renderer>().RedrawnPicture();
     const Picture shown = WindowPicture(PerRun<Renderer>().Window(), {25, 0, 450, 800});
     EXPECT_LE(LargestDifference(shown, whole), 1);
+}
+
+// A still picture, its window resized from outside: the frame drawn for the new size may reach the window while the
+// driver's buffer still has the old one, and nothing that moves would draw it again.
+TEST_F(WindowTest, AStillPictureIsRightOnceItsWindowIsResized) {
+    PerRun<Renderer>().OpenWindow({"Spades", 360, 640});
+    InstantiateText(R"(
+        <Node name="Page" anchor="stretch">
+          <Image color="#30506a"/>
+          <Node name="Corner" anchor="top" pos="0 -30" size="60"><Image color="#e8922a"/></Node>
+          <Node name="Middle" size="120 200"><Image color="#6a3050c0"/></Node>
+        </Node>)");
+    Xdotool("windowmove 0 0");
+    ASSERT_TRUE(RunUntil([&] { return Time::Frame() > 10; }));
+    for (const auto& [width, height] : {std::pair(450, 800), std::pair(500, 700), std::pair(360, 640)}) {
+        Xdotool(Format("windowsize {0} {1}", width, height));
+        const auto resized = [&] {
+            PixelSize size(0);
+            SDL_GetWindowSize(PerRun<Renderer>().Window(), &size.x, &size.y);
+            return size == PixelSize(width, height);
+        };
+        ASSERT_TRUE(RunUntil(resized));
+        const int frame = Time::Frame();
+        ASSERT_TRUE(RunUntil([&] { return Time::Frame() > frame + 30; }));
+        const Picture whole = PerRun<Renderer>().RedrawnPicture();
+        const PixelSize size(whole.Width(), whole.Height());
+        const Vec2 corner = glm::floor(Vec2(PixelSize(width, height) - size) / 2.f);
+        const Picture shown =
+            WindowPicture(PerRun<Renderer>().Window(), Rect::FromCorners(corner, corner + Vec2(size)));
+        EXPECT_LE(LargestDifference(shown, whole), 1) << width << "x" << height;
+    }
 }
 
 TEST_F(WindowTest, TheGameRunsWithoutASoundDeviceAndEndsCleanly) {

@@ -31,6 +31,9 @@ public:
     // Copies these rectangles of a frame drawn at that size, in pixels from the top left, from the back buffer into
     // the window, which then needs no swap. False when the frame must be swapped instead.
     bool CopyToWindow(const std::vector<Rect>& rects, PixelSize frameSize);
+    // Whether frames are copied into the window, so that one swapped instead may have been drawn into a buffer of
+    // another size than the window's.
+    bool Copies() const { return kind_ == Kind::GlxCopies; }
 
 private:
     enum class Kind { Unknown, GlxCopies, EglTellsAge, EglKeeps };

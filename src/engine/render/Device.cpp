@@ -138,15 +138,15 @@ int Device::PictureAge(const Rect& area) {
     return 0;
 }
 
-void Device::Show(const Geometry& geometry, const Rect& area, const DamageRegion* region) {
+bool Device::Show(const Geometry& geometry, const Rect& area, const DamageRegion* region) {
     if (!shown_) {
         Draw(geometry, area, region, Beyond());
-        ShowInWindow(area, region);
-        return;
+        return ShowInWindow(area, region);
     }
     if (SDL_SetRenderTarget(renderer_.get(), shown_.get()) != 0) Fail("cannot draw out of sight");
     Draw(geometry, Rect::FromCorners({0, 0}, shownSize_), region, Beyond());
     SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return true;
 }
 
 void Device::KeepUnderlay(const Geometry& geometry, const Rect& area, Geometry::Position end) {
@@ -176,7 +176,7 @@ Device::Part Device::Beyond() const {
     return {.from = underlayEnd_, .underlay = underlay_.get()};
 }
 
-void Device::ShowInWindow(const Rect& area, const DamageRegion* region) {
+bool Device::ShowInWindow(const Rect& area, const DamageRegion* region) {
     const PixelSize size = OutputSize();
     std::vector<Rect> rects{Rect::FromCorners({0, 0}, size)};
     if (region) {
@@ -187,7 +187,9 @@ void Device::ShowInWindow(const Rect& area, const DamageRegion* region) {
         }
     }
     SDL_RenderFlush(renderer_.get());
-    if (!backBuffer_.CopyToWindow(rects, size)) SDL_RenderPresent(renderer_.get());
+    if (backBuffer_.CopyToWindow(rects, size)) return true;
+    SDL_RenderPresent(renderer_.get());
+    return !backBuffer_.Copies();
 }
 
 Picture Device::ShownPicture() {

@@ -34,8 +34,9 @@ public:
     // Out of sight the picture is kept by the device, and has the area's size.
     int PictureAge(const Rect& area);
     // Draws the geometry into the window, with its origin at the area's corner, and shows it. With a region only that
-    // part of the area is drawn again, onto the picture as it was; otherwise the whole window.
-    void Show(const Geometry& geometry, const Rect& area, const DamageRegion* region = nullptr);
+    // part of the area is drawn again, onto the picture as it was; otherwise the whole window. False when the window
+    // may not show the frame as drawn, as when its size changed meanwhile: the next frame must be drawn, whole.
+    bool Show(const Geometry& geometry, const Rect& area, const DamageRegion* region = nullptr);
     // Draws the geometry's batches up to `end` into a picture of the area's size that lasts, the underlay. While it is
     // kept, Show copies it in place of drawing those batches.
     void KeepUnderlay(const Geometry& geometry, const Rect& area, Geometry::Position end);
@@ -65,7 +66,7 @@ private:
     };
 
     void Draw(const Geometry& geometry, const Rect& area, const DamageRegion* region, const Part& part);
-    void ShowInWindow(const Rect& area, const DamageRegion* region);
+    bool ShowInWindow(const Rect& area, const DamageRegion* region);
     void DrawBatches(const Geometry& geometry, const SDL_Vertex* vertices, const Rect& within, bool cull,
                      const Part& part);
     Part Beyond() const;

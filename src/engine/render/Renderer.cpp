@@ -115,10 +115,12 @@ void Renderer::Show() {
     const float wholeArea = area_.width * area_.height;
     if (region && region->Area() > kMostOfThePicture * wholeArea) region.reset();
     FollowUnderlay(region.has_value());
-    device_->Show(drawList_->Result(), area_, region ? &*region : nullptr);
+    const bool shown = device_->Show(drawList_->Result(), area_, region ? &*region : nullptr);
     pixelsDrawn_ += region ? region->Area() : wholeArea;
     shown_ = drawn;
     shownRevision_ = scene::Revision();
+    // A still scene is drawn again all the same.
+    if (!shown) shownRevision_.reset();
 }
 
 // Pixels drawn from the underlay are those that the same items, drawn alike in the same order from the bottom up, give.
