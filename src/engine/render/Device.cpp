@@ -131,8 +131,7 @@ int Device::PictureAge(const Rect& area) {
     if (visible_) return backBuffer_.Age();
     const PixelSize size = area.Size();
     if (shown_ && shownSize_ == size) return 1;
-    shown_ = {SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-              SDL_DestroyTexture};
+    shown_ = NewTarget(size);
     if (!shown_) Fail("cannot draw out of sight");
     shownSize_ = size;
     return 0;
@@ -153,8 +152,7 @@ void Device::KeepUnderlay(const Geometry& geometry, const Rect& area, Geometry::
     SDL_Renderer* renderer = renderer_.get();
     const PixelSize size = area.Size();
     if (!underlay_ || underlaySize_ != size) {
-        underlay_ = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-                     SDL_DestroyTexture};
+        underlay_ = NewTarget(size);
         underlaySize_ = size;
         // Copied pixel for pixel, replacing what is there.
         if (underlay_) SDL_SetTextureBlendMode(underlay_.get(), SDL_BLENDMODE_NONE);
@@ -202,12 +200,15 @@ Picture Device::ShownPicture() {
 Picture Device::DrawToPicture(const Geometry& geometry, PixelSize size) {
     SDL_Renderer* renderer = renderer_.get();
     // Destroying the target also turns the renderer back to the window.
-    const Owned<SDL_Texture> target(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-        SDL_DestroyTexture);
+    const Owned<SDL_Texture> target = NewTarget(size);
     if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) Fail("cannot capture the screen");
     Draw(geometry, Rect::FromCorners({0, 0}, size), nullptr, {});
     return Read(size);
+}
+
+Device::Owned<SDL_Texture> Device::NewTarget(PixelSize size) {
+    return {SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+            SDL_DestroyTexture};
 }
 
 Picture Device::Read(PixelSize size) {

@@ -70,6 +70,8 @@ private:
     void DrawBatches(const Geometry& geometry, const SDL_Vertex* vertices, const Rect& within, bool cull,
                      const Part& part);
     Part Beyond() const;
+    // A texture to draw into, null when there is none to be had.
+    Owned<SDL_Texture> NewTarget(PixelSize size);
     Picture Read(PixelSize size);
     SDL_Texture* Upload(Texture& texture);
 
