@@ -99,7 +99,7 @@ DamageRegion Changes(const std::vector<DrawnItem>& before, const std::vector<Dra
     for (const DrawnItem& item : now) {
         const auto found = earlier.find(item.serial);
         const DrawnItem* old = found == earlier.end() ? nullptr : &before[found->second];
-        if (old && old->fade == item.fade && old->clip == item.clip && old->bounds == item.bounds) {
+        if (old && *old == item) {
             kept[found->second] = true;
             oldOrder.push_back(found->second);
             same.push_back(&item);

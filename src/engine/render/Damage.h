@@ -17,6 +17,9 @@ struct DrawnItem {
     Rect clip;
     // In whole pixels, within the clip: all that the item may touch.
     Rect bounds;
+
+    // Equal items draw the same pixels.
+    bool operator==(const DrawnItem&) const = default;
 };
 
 // Part of the picture, as a few rectangles of whole pixels that do not overlap. Rectangles that meet are merged, and

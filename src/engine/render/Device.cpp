@@ -99,6 +99,7 @@ void Device::Open(const std::string& title, PixelSize size, bool visible) {
     // first, then EGL, which can keep the buffer across a swap.
     const std::array<std::pair<Uint32, const char*>, 3> kinds{
         {{SDL_WINDOW_OPENGL, "0"}, {SDL_WINDOW_OPENGL, "1"}, {0, "0"}}};
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     for (const auto& [kind, egl] : kinds) {
         renderer_.reset();
         window_.reset();
@@ -107,7 +108,6 @@ void Device::Open(const std::string& title, PixelSize size, bool visible) {
                                     flags | kind),
                    SDL_DestroyWindow};
         if (!window_) continue;
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         renderer_ = {SDL_CreateRenderer(Window(), -1, visible ? SDL_RENDERER_PRESENTVSYNC : 0), SDL_DestroyRenderer};
         if (!renderer_) continue;
         if (!visible) break;

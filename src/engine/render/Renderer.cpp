@@ -25,10 +25,7 @@ constexpr std::size_t kFewestSettled = 2;
 
 // How many items at the start of both lists are drawn alike.
 std::size_t SameStart(const std::vector<DrawnItem>& a, const std::vector<DrawnItem>& b) {
-    const auto alike = [](const DrawnItem& x, const DrawnItem& y) {
-        return x.serial == y.serial && x.fade == y.fade && x.clip == y.clip && x.bounds == y.bounds;
-    };
-    return static_cast<std::size_t>(std::ranges::mismatch(a, b, alike).in1 - a.begin());
+    return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
 }
 
 // The largest centred area of that aspect. A bar of a pixel or so, left by rounding, is not worth having.
