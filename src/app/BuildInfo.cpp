@@ -16,9 +16,12 @@ std::filesystem::path AssetFolder() {
 
 std::filesystem::path AssetFolderOf(const std::filesystem::path& program) {
     std::error_code error;
-    const std::filesystem::path real = std::filesystem::canonical(program, error);
+    std::filesystem::path real = std::filesystem::canonical(program, error);
+    if (error) real = program;
     const std::filesystem::path installed = (real.parent_path() / SPADES_INSTALLED_ASSETS).lexically_normal();
-    return !error && std::filesystem::is_directory(installed, error) ? installed : SourceFolder() / "assets";
+    // An installed copy must not lean on a checkout that its player's machine lacks.
+    const bool isBuilt = std::filesystem::equivalent(real.parent_path(), SPADES_BUILD_DIR, error);
+    return !std::filesystem::is_directory(installed, error) && isBuilt ? SourceFolder() / "assets" : installed;
 }
 
 }  // namespace spades

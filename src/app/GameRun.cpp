@@ -38,6 +38,8 @@ std::uint64_t FreshSeed() {
 
 GameRun::GameRun(const Options& options) : dataFolder_(options.dataFolder) {
     const std::filesystem::path assets = AssetFolder();
+    if (std::error_code error; !std::filesystem::is_directory(assets, error))
+        throw std::runtime_error("the game's assets are missing: there is no folder " + assets.string());
     platform::Deployment deployment =
         ReadDeployment(options.deploymentFile.empty() ? assets / "deployment.json" : options.deploymentFile);
 

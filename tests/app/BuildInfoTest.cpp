@@ -20,12 +20,16 @@ TEST(BuildInfo, AnInstalledProgramFindsTheAssetsBesideItWhereverItIsMoved) {
     }
 }
 
-TEST(BuildInfo, AProgramWithoutInstalledAssetsReadsThoseOfItsCheckout) {
+// Any other program without its installed assets is told their missing place, and not the checkout's.
+TEST(BuildInfo, OnlyAProgramOfTheBuildReadsTheAssetsOfItsCheckout) {
     const test::TempFolder folder;
-    EXPECT_EQ(AssetFolderOf(folder.Write("build/spades", "")), SourceFolder() / "assets");
-    EXPECT_EQ(AssetFolderOf(folder.Path() / "missing"), SourceFolder() / "assets");
-    // This very test program is one of the build's.
+    EXPECT_EQ(AssetFolderOf(folder.Write("build/spades", "")), folder.Path() / "share/spades");
+    EXPECT_EQ(AssetFolderOf(folder.Path() / "bin/missing"), folder.Path() / "share/spades");
+    // This very test program is one of the build's, and so is a link to it from elsewhere.
     EXPECT_EQ(AssetFolder(), SourceFolder() / "assets");
+    fs::create_directories(folder.Path() / "bin");
+    fs::create_symlink(fs::canonical("/proc/self/exe"), folder.Path() / "bin/spades");
+    EXPECT_EQ(AssetFolderOf(folder.Path() / "bin/spades"), SourceFolder() / "assets");
 }
 
 }  // namespace

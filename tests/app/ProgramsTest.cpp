@@ -109,6 +109,19 @@ TEST(Programs, AnAssetThatCannotBeReadEndsTheGameWithOneLine) {
     }
 }
 
+// A copy without its assets must say so, and not play from the checkout that built it, which a player does not have.
+TEST(Programs, AnInstalledProgramWithoutItsAssetsEndsWithOneLine) {
+    const TempFolder folder;
+    for (const char* program : {"spades", "spades-drive"}) {
+        const std::filesystem::path copy = folder.Path() / "bin" / program;
+        std::filesystem::create_directories(copy.parent_path());
+        std::filesystem::copy_file(Process::Program(program), copy);
+        ExpectRefusal({"env", "SDL_VIDEODRIVER=offscreen", "timeout", "20", copy.string(), "--data-dir",
+                       (folder.Path() / "data").string()},
+                      "the game's assets are missing: there is no folder " + (folder.Path() / "share/spades").string());
+    }
+}
+
 TEST(Programs, ADataFolderServesOneInstanceAndIsFreeAfterAKill) {
     const TempFolder folder;
     DriveProcess first(folder.Path());

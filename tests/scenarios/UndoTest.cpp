@@ -1,5 +1,6 @@
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "core/cards/CardList.h"
 #include "core/rules/GameData.h"
@@ -236,29 +237,29 @@ TEST_F(UndoTest, AnUnusableFileDealsTheRoundAfreshAndKeepsTheScores) {
         damage(stack);
         data.Write(kUndoFile, Json(Json::Object{{"cancelList", ToJson(stack)}}).Write());
     };
-    const std::pair<const char*, std::function<void()>> damages[] = {
-        {"missing", [&] { std::filesystem::remove(data.Path() / kUndoFile); }},
-        {"empty", [&] { data.Write(kUndoFile, ""); }},
-        {"cut short", [&] { data.Write(kUndoFile, data.Read(kUndoFile).substr(0, 900)); }},
-        {"no snapshot", [&] { damaged([](auto& stack) { stack.clear(); }); }},
-        {"no bid", [&] { damaged([](auto& stack) { stack.erase(stack.begin()); }); }},
-        {"no such card", [&] { damaged([](auto& stack) { stack.back().cardsInHandsEachPlayer[0][0] = 99; }); }},
+    // With whether the file is damaged, and so set aside with a warning.
+    const std::tuple<const char*, std::function<void()>, bool> damages[] = {
+        {"missing", [&] { std::filesystem::remove(data.Path() / kUndoFile); }, false},
+        {"empty", [&] { data.Write(kUndoFile, ""); }, false},
+        {"cut short", [&] { data.Write(kUndoFile, data.Read(kUndoFile).substr(0, 900)); }, true},
+        {"no snapshot", [&] { damaged([](auto& stack) { stack.clear(); }); }, false},
+        {"no bid", [&] { damaged([](auto& stack) { stack.erase(stack.begin()); }); }, true},
+        {"no such card", [&] { damaged([](auto& stack) { stack.back().cardsInHandsEachPlayer[0][0] = 99; }); }, true},
         {"an older snapshot has a hand twice",
-         [&] {
-             damaged([](auto& stack) { stack[0].cardsInHandsEachPlayer[1] = stack[0].cardsInHandsEachPlayer[0]; });
-         }},
+         [&] { damaged([](auto& stack) { stack[0].cardsInHandsEachPlayer[1] = stack[0].cardsInHandsEachPlayer[0]; }); },
+         true},
     };
     StartGame({.firstSeat = 3, .totals = kTotals});
     Bid();
     AwaitTurn();
-    for (const auto& [name, damage] : damages) {
+    for (const auto& [name, damage, setAside] : damages) {
         SCOPED_TRACE(name);
         Quit();
         damage();
         Start();
         Bid();
         AwaitTurn();
-        TakeLog(kUndoFile);
+        EXPECT_EQ(TakeLog("PlayerMove.json cannot be read"), setAside ? 1 : 0);
         EXPECT_EQ(CardsHere().size(), kDeckSize);
         EXPECT_EQ(Rules().firstMovePlayerIndex, 3);
         EXPECT_EQ(Rules().totals, kTotals);

@@ -8,6 +8,7 @@
 #include "core/rules/GameController.h"
 #include "core/rules/GameData.h"
 #include "core/scoring/FinishGameManger.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonRecord.h"
 
@@ -42,19 +43,22 @@ void RoundInfoList::RoundInfoInit() {
 }
 
 void RoundInfoList::LoadRoundInfo() {
-    bool restored = false;
+    std::string fault;
     try {
         const std::string text = files::Read(File()).value_or("");
         if (text.empty()) return;
         FromJson(Json::Parse(text), *this);
         // Records of the other kind of game are of no use either: the mode comes from the settings file.
-        restored = Latest() && AllPossible(PCeachRoundInfos) && AllPossible(SeachRoundInfos);
-        if (restored) RestoreTotals();
-    } catch (const std::runtime_error&) {
+        if (Latest() && AllPossible(PCeachRoundInfos) && AllPossible(SeachRoundInfos)) {
+            RestoreTotals();
+            return;
+        }
+        fault = "it holds an impossible round";
+    } catch (const std::runtime_error& error) {
         // Unreadable, which ends the stored game just as impossible records do.
-        restored = false;
+        fault = error.what();
     }
-    if (restored) return;
+    LogWarning("{0} cannot be read: {1}", File().filename().string(), fault);
     files::SetAside(File());
     CardController::GetInstance().alreadyGiveCard = false;
     GameController::GetInstance().SetRoundEnd(true);

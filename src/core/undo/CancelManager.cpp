@@ -48,7 +48,8 @@ bool IsPossibleStack(const std::vector<CancelInit>& stack) {
 
 // Empty when the file is missing or of no use.
 std::vector<CancelInit> ReadStack() {
-    const auto setAside = [] {
+    const auto setAside = [](std::string_view fault) {
+        LogWarning("{0} cannot be read: {1}", File().filename().string(), fault);
         files::SetAside(File());
         return std::vector<CancelInit>();
     };
@@ -58,10 +59,10 @@ std::vector<CancelInit> ReadStack() {
         std::vector<CancelInit> stack;
         FromJson(Json::Parse(text).At(kListKey), stack);
         if (IsPossibleStack(stack)) return stack;
-        return setAside();
-    } catch (const std::runtime_error&) {
+        return setAside("it holds an impossible turn");
+    } catch (const std::runtime_error& error) {
         // Unreadable, and set aside just as an impossible one is.
-        return setAside();
+        return setAside(error.what());
     }
 }
 

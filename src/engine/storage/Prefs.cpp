@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <variant>
 
 #include "engine/core/Log.h"
@@ -22,7 +23,8 @@ using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 struct Store {
-    std::optional<Values> values;  // Empty until first used.
+    std::optional<Values> values;                 // Empty until first used.
+    std::set<std::string, std::less<>> mistyped;  // Keys already warned of.
     bool unsaved = false;
     bool changedSinceLastTry = false;
 
@@ -64,6 +66,18 @@ const T* Find(std::string_view key) {
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+// A value of another type than the one asked for, which a damaged file gives, is read as the caller's default.
+template <class T>
+const T* Read(std::string_view key) {
+    const Values& values = Loaded();
+    const auto found = values.find(key);
+    if (found == values.end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    if (!value && PerRun<Store>().mistyped.emplace(key).second)
+        LogWarning("{0}: {1} holds a value of another type, and its default is used", kFileName, key);
+    return value;
+}
+
 template <class T>
 void Set(std::string_view key, T value) {
     if (const T* old = Find<T>(key); old && *old == value) return;
@@ -74,19 +88,19 @@ void Set(std::string_view key, T value) {
 }  // namespace
 
 int Prefs::GetInt(std::string_view key, int fallback) {
-    const int* value = Find<int>(key);
+    const int* value = Read<int>(key);
     return value ? *value : fallback;
 }
 
 float Prefs::GetFloat(std::string_view key, float fallback) {
     // Other JSON writers drop the ".0" of a whole number.
     if (const int* whole = Find<int>(key)) return static_cast<float>(*whole);
-    const float* value = Find<float>(key);
+    const float* value = Read<float>(key);
     return value ? *value : fallback;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Find<std::string>(key);
+    const std::string* value = Read<std::string>(key);
     return value ? *value : std::string(fallback);
 }
 

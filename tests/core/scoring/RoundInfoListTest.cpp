@@ -83,7 +83,7 @@ TEST_F(RoundInfoListTest, AFileOfNoUseEndsTheStoredGame) {
          }) {
         SCOPED_TRACE(text);
         Load(GameMode::Part, text);
-        TakeLog(kFile);
+        EXPECT_EQ(TakeLog("RoundInfo.json cannot be read"), 1);
         EXPECT_FALSE(GameData::IsPlayingLastGame());
         EXPECT_EQ(Totals(), SideTotals{});
         EXPECT_EQ(RoundInfoList::GetInstance().Latest(), nullptr);

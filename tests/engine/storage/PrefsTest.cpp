@@ -27,6 +27,7 @@ TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossARestart) {
     EXPECT_EQ(Prefs::GetString("text"), "\"é\"\n12");
     EXPECT_EQ(Prefs::GetInt("whole", 99), 99);
     EXPECT_EQ(Prefs::GetString("int", "fallback"), "fallback");
+    EXPECT_EQ(TakeLog("another type"), 2);
     EXPECT_FALSE(Prefs::HasKey("gone"));
 
     Prefs::DeleteAll();
@@ -64,6 +65,27 @@ TEST_F(PrefsTest, ABrokenFileIsSetAside) {
         EXPECT_EQ(TakeLog("set aside"), 1) << broken;
         EXPECT_EQ(data.Read("prefs.json.bad"), broken);
     }
+}
+
+TEST_F(PrefsTest, AValueOfAnotherTypeIsReadAsTheDefaultAndNamedInTheLog) {
+    const std::string text = R"({"count": "x", "volume": "loud", "name": 3, "tenth": 0.1, "whole": 2})";
+    Restart();
+    data.Write("prefs.json", text);
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(Prefs::GetInt("count", 4), 4);
+        EXPECT_EQ(Prefs::GetFloat("volume", 0.5f), 0.5f);
+        EXPECT_EQ(Prefs::GetString("name", "me"), "me");
+        EXPECT_EQ(Prefs::GetInt("tenth", 7), 7);
+        EXPECT_EQ(Prefs::GetFloat("whole"), 2.f);
+        EXPECT_EQ(Prefs::GetInt("missing", 5), 5);
+    }
+    // Once for each key, however often it is read.
+    for (const char* key : {"count", "volume", "name", "tenth"})
+        EXPECT_EQ(TakeLog(std::string("prefs.json: ") + key + " holds a value of another type"), 1) << key;
+    Prefs::Save();
+    files::Flush();
+    EXPECT_EQ(data.Read("prefs.json"), text);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.json.bad"));
 }
 
 }  // namespace
