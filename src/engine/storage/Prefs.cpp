@@ -69,11 +69,8 @@ const T* Find(std::string_view key) {
 // A value of another type than the one asked for, which a damaged file gives, is read as the caller's default.
 template <class T>
 const T* Read(std::string_view key) {
-    const Values& values = Loaded();
-    const auto found = values.find(key);
-    if (found == values.end()) return nullptr;
-    const T* value = std::get_if<T>(&found->second);
-    if (!value && PerRun<Store>().mistyped.emplace(key).second)
+    const T* value = Find<T>(key);
+    if (!value && Loaded().contains(key) && PerRun<Store>().mistyped.emplace(key).second)
         LogWarning("{0}: {1} holds a value of another type, and its default is used", kFileName, key);
     return value;
 }

@@ -1,5 +1,6 @@
 #include "framework/storage/XmlFile.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 
@@ -18,7 +19,8 @@ bool ReadXmlFile(std::string_view rootName, const std::function<void(const XmlEl
         const std::optional<std::string> text = files::Read(PathOf(rootName));
         if (text) use(XmlElement::Parse(*text, rootName));
         return text.has_value();
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& error) {
+        LogWarning("{0} cannot be read: {1}", PathOf(rootName).filename().string(), error.what());
         files::SetAside(PathOf(rootName));
         return false;
     }

@@ -80,6 +80,8 @@ TEST_F(GameConstTest, EachFileFallsBackOnItsOwn) {
     EXPECT_EQ(Stored("PartnerGameRule"), "N False False False False False False");
     EXPECT_EQ(data.Read("PartnerGameRule.xml.bad"), "<PartnerGameRule><x>");
     EXPECT_EQ(Stored("CompetitionGameRule"), "N False True False True False False");
+    EXPECT_EQ(TakeLog("GameSetting.xml cannot be read: "), 1);
+    EXPECT_EQ(TakeLog("PartnerGameRule.xml cannot be read: "), 1);
     TakeLog(".bad");
 }
 
@@ -164,6 +166,7 @@ TEST_F(GameConstTest, AStartResumesAGameInProgressWithTheRulesStoredWhenItBegan)
         EXPECT_EQ(GameConstThisGame::Get().nilBonus, c.nilBonus);
         EXPECT_TRUE(GameConst::GetBigNilBonus(GameMode::Part));
         EXPECT_EQ(std::filesystem::exists(data.Path() / "RuleThisGame.xml.bad"), c.setAside);
+        EXPECT_EQ(TakeLog("RuleThisGame.xml cannot be read: "), c.setAside ? 1 : 0);
         std::filesystem::remove(data.Path() / "RuleThisGame.xml.bad");
         // Frozen anew, they are stored for the next start.
         EXPECT_EQ(data.Read("RuleThisGame.xml") == begun, c.nilBonus == 50);

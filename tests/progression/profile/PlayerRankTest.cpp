@@ -121,6 +121,7 @@ TEST_F(StatisticsTest, ADamagedFileLeavesTheOthersAlone) {
     EXPECT_EQ(all.Of(GameMode::Comp), stored);
     EXPECT_EQ(all.Of(GameMode::Solo), ModeStatistics{.lastFiveGames = "WL"});
     EXPECT_TRUE(files::Exists(files::InDataFolder("/SoloData.xml.bad")));
+    EXPECT_EQ(TakeLog("SoloData.xml cannot be read: "), 1);
     EXPECT_TRUE(files::Read(files::InDataFolder("/SoloData.xml"))->find("<HigeScore>-150<") != std::string::npos);
 }
 
