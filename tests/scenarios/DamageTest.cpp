@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "platform/local/LocalGallery.h"
 #include "progression/goals/AchievementManager.h"
+#include "progression/goals/DailyTaskManager.h"
 #include "support/TableTest.h"
 #include "support/WindowPicture.h"
 
@@ -83,8 +84,11 @@ protected:
     }
 
     // The user bids nil holding the ace of spades, which breaks spades; the game ends, with the board's celebration.
+    // The day's tasks are done, so that the goals dialog pays them out first, where the standard screens do that.
     void PlayTheLastRound() {
         StartGame({.mode = GameMode::Comp, .rules = {{kBagPenalty}}, .totals = SideTotals{{{9, 1200}, {9, 0}}}});
+        for (DailyTaskBean& task : DailyTaskManager::Instance()->curTaskInfo.dailyBeanList)
+            task.curProgress = task.target;
         CompareEachFrame();
         RigHands({"s14", "", "", ""});
         PlayRound(0);
@@ -97,6 +101,9 @@ protected:
             AwaitShown("RoundCompleteModule");
             StepSeconds(3);
             AwaitScoreBoard();
+            for (const DailyTaskBean& task : DailyTaskManager::Instance()->curTaskInfo.dailyBeanList) {
+                EXPECT_TRUE(task.hasReward) << task.ToString() << " was not paid out";
+            }
             StepSeconds(8);
         }
     }

@@ -1,9 +1,13 @@
 // Measures the game in a real window. It takes the game's options; run it through measure.sh. With SPEED_PICTURES set
-// it measures only the welcome offer and a still table, the costs that follow the window's size.
+// it measures only the welcome offer, the end of the first round with its celebration and the goals dialog paying out
+// the day's tasks, and a still table: the costs that follow the window's size.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "Report.h"
 #include "app/CommandLine.h"
@@ -14,6 +18,7 @@
 #include "engine/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
+#include "progression/goals/DailyTaskManager.h"
 
 namespace {
 
@@ -135,17 +140,73 @@ void MeasureMemoryOverRounds(drive::AutoPlayer& player) {
     }
 }
 
-// The still table is the first round's score board: the offer is declined and the round played at quick play's pace.
+// Every task of the day done, so that the round ends with the goals dialog paying them out: for each in turn the
+// list scrolls, stars fly from its row to the header, and the experience bar fills.
+void CompleteTheDaysTasks() {
+    for (spades::DailyTaskBean& task : spades::DailyTaskManager::Instance()->curTaskInfo.dailyBeanList) {
+        task.curProgress = task.target;
+    }
+}
+
+// The frames while a screen is up, its coming and going included.
+class Moment {
+public:
+    Moment(std::string name, std::string screen) : name_(std::move(name)), screen_(std::move(screen)) {}
+
+    void Note(const WindowLoop::FrameCost& cost, double pixels, double coreSeconds) {
+        if (drive::FindNodes(screen_).empty()) return;
+        const double frame = cost.update + cost.drawList + cost.display;
+        if (frames_.empty()) start_ = Time::RealSinceStart() - frame;
+        end_ = Time::RealSinceStart();
+        coreSeconds_ += coreSeconds;
+        frames_.push_back(frame * 1000);
+        if (!cost.drawn) return;
+        pixels_ += pixels / ScreenPixels();
+        ++drawn_;
+    }
+
+    void Report() const {
+        if (frames_.empty()) throw std::runtime_error(screen_ + " did not come");
+        const auto report = [this](const char* what, double value) { speed::Report((name_ + what).c_str(), value); };
+        report("_seconds", end_ - start_);
+        report("_percent_of_a_core", 100 * coreSeconds_ / (end_ - start_));
+        report("_median_frame_ms", Percentile(frames_, 0.5));
+        report("_longest_frame_ms", Percentile(frames_, 1));
+        report("_pixels_per_drawn_frame", drawn_ ? pixels_ / drawn_ : 0);
+    }
+
+private:
+    std::string name_;
+    std::string screen_;
+    std::vector<double> frames_;
+    double start_ = 0;
+    double end_ = 0;
+    double coreSeconds_ = 0;
+    double pixels_ = 0;
+    int drawn_ = 0;
+};
+
+// The still table is the first round's score board: the offer is declined and the round played at quick play's pace,
+// and the goals dialog comes before the board.
 void MeasurePicturesOnly(WindowLoop& loop, drive::AutoPlayer& player) {
     double longest = 0;
+    // The celebration of the round's end, with its rays, fireworks and bursts of stars, and then the goals dialog.
+    std::array moments{Moment("round_complete", "RoundCompleteModule"), Moment("goals_claim", "GoalDialog")};
+    CompleteTheDaysTasks();
     while (player.RoundsFinished() < 1 || drive::FindNodes("BidBoard#").empty()) {
         if (Time::Scale() == 1) Time::SetScale(3);
         player.Act();
+        const double pixelsBefore = PerRun<Renderer>().PixelsDrawn();
+        const double coreBefore = CoreSeconds();
         Step(loop);
         const WindowLoop::FrameCost& cost = loop.LastFrame();
         longest = std::max(longest, (cost.update + cost.drawList + cost.display) * 1000);
+        for (Moment& moment : moments) {
+            moment.Note(cost, PerRun<Renderer>().PixelsDrawn() - pixelsBefore, CoreSeconds() - coreBefore);
+        }
     }
     Report("longest_frame_ms", longest);
+    for (const Moment& moment : moments) moment.Report();
     MeasureStillTable(loop);
 }
 

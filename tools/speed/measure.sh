@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every speed measurement: a bare window and the game under Xvfb at 540x960, the welcome offer and a still table at
-# 1080x1920 as well, then the benchmarks.
+# Every speed measurement: a bare window and the game under Xvfb at 540x960, the welcome offer, a round's end with the
+# goals dialog paying out the day's tasks and a still table at 1080x1920 as well, then the benchmarks.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 # The benchmarks come with the tests.

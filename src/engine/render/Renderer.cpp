@@ -15,8 +15,9 @@ namespace engine {
 
 namespace {
 
-// Beyond this share of the picture, drawing it whole costs no more than drawing the region.
-constexpr float kMostOfThePicture = 0.5f;
+// Drawing a region costs about its share of drawing the whole picture, so the whole is drawn only when the region
+// leaves little of it out.
+constexpr float kMostOfThePicture = 0.9f;
 
 // Graphics at the bottom of the picture that stay the same for this long are drawn once, into an underlay, and copied
 // from there; below this many it is not worth its memory.
