@@ -167,6 +167,31 @@ TEST_F(NodesTest, FiltersAndSpiesNarrowTheView) {
     }
 }
 
+// The seat after the acting one plays last. With its bid made it ducks and plays as low as it can, so it stays under
+// any card above its lowest, and beats any card under that. Wanting tricks, it beats anything under its highest card.
+TEST_F(NodesTest, StepsForTheNextSeatGoByWhetherItDucks) {
+    const struct {
+        const char* steps;
+        const char* own;
+        const char* next;
+        int nextTricks;
+        const char* left;
+    } cases[]{
+        {"Feed", "h11 h13", "h12 h14", 3, "h11"},
+        {"Feed", "h11 h13", "h12 h14", 0, "h13"},
+        {"Feed", "h11 h13", "h3 h14", 3, ""},
+    };
+    for (const auto& [steps, own, next, nextTricks, left] : cases) {
+        Set({{own, next}, "h2 h10", {3, 3, 3, 3}, {0, nextTricks}, kSolo});
+        table->view.bagsOn = true;
+        const std::string nodes = engine::Format(R"(<HasBiggerThanTrick other="Self"/>)"
+                                                 R"(<Include src="Behaviours/Steps/{0}" seat="Down"/>)",
+                                                 steps);
+        EXPECT_EQ(Run(nodes), *left != 0) << steps << " " << own << " / " << next;
+        if (*left) EXPECT_EQ(Available(), left) << steps << " " << own << " / " << next;
+    }
+}
+
 TEST_F(NodesTest, KnownVoidsAreAvoidedWhileThereIsAChoice) {
     table->shownOut[Player::Opponent1][Suit::CLUBS] = table->shownOut[Player::Opponent2][Suit::HEARTS] = true;
     for (const auto& [hand, left] : {std::pair("s2 h2 c2", "h2"), std::pair("s2 c2", "c2")}) {
