@@ -177,6 +177,12 @@ TEST_F(NodesTest, StepsForTheNextSeatGoByWhetherItDucks) {
         int nextTricks;
         const char* left;
     } cases[]{
+        {"Outlast", "h12", "h11 h13", 3, "h12"},
+        {"Outlast", "h12", "h11 h13", 0, ""},
+        {"Outlast", "h12", "h3 h13", 3, "h12"},
+        // Out of hearts and holding only spades, it has to trump a heart, but can stay under a spade.
+        {"Outlast", "h12", "s2 s3", 3, ""},
+        {"Outlast", "s4 d2", "s2 s3", 3, "s4"},
         {"Feed", "h11 h13", "h12 h14", 3, "h11"},
         {"Feed", "h11 h13", "h12 h14", 0, "h13"},
         {"Feed", "h11 h13", "h3 h14", 3, ""},
