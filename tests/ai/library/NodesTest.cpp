@@ -72,6 +72,10 @@ TEST_F(NodesTest, ConditionsTellTwoPositionsApart) {
         {"<HasOnlyBiggerThanTrick/>", {{"", "", "h11 s2"}, "h10"}, {{"", "", "h11 h2"}, "h10"}},
         {R"(<HasOnlyBiggerThanTrick other="Down"/>)", {{"", "s2 s3"}, "h10"}, {{"", "s2 c3"}, "h10"}},
         {"<HasOnlyBiggerThanTrick/>", {{"", "", "h11"}, "h10"}, {{"", "", "h11"}}},
+        // The partner beats the trick and whatever the next seat can play: a heart it must follow with, or a trump.
+        {"<CanHoldTrick/>", {{"", "h11", "h12"}, "h10"}, {{"", "h13", "h12"}, "h10"}},
+        {"<CanHoldTrick/>", {{"", "s2 c3", "s3"}, "h10"}, {{"", "s2 c3", "h14"}, "h10"}},
+        {R"(<CanHoldTrick other="Down"/>)", {{"", "h12", "h11"}, "h10"}, {{"", "h12", "h13"}, "h10"}},
         {R"(<HasSameSuitOfTrick needSame="false"/>)", {{"c2"}, "h10"}, {{"h2"}, "h10"}},
         {"<HasTrickSuitBiggerThanSelf/>", {{"h5 h14", "", "h2 h6"}, "h10"}, {{"h5", "", "h2 h4"}, "h10"}},
         {"<HasTrickSuitFirstClass/>", {{"", "h12", "h13"}, "h2"}, {{"", "h12", "h13"}, "h14"}},
