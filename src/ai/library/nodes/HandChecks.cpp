@@ -35,6 +35,8 @@ REGISTER_TASK(CheckHasSuit);
 // Leaves the seat's view with exactly its legal cards that beat the trick.
 class HasBiggerThanTrick : public BaseCheck {
     void Load(TaskParameters& p) override { Read(p, "other", seat_); }
+
+protected:
     bool Holds() override {
         PlayerCards& cards = CardsOf(seat_);
         cards.Reset();
@@ -66,14 +68,10 @@ REGISTER_TASK(HasOnlyBiggerThanTrick);
 
 // The seat takes the trick whatever the others still to play do: it has legal cards that beat the trick and the
 // highest legal card of every other seat after the acting one. Leaves the seat's view with those cards.
-class CanHoldTrick : public BaseCheck {
-    void Load(TaskParameters& p) override { Read(p, "other", seat_); }
+class CanHoldTrick : public HasBiggerThanTrick {
     bool Holds() override {
-        if (!Game().TrickBiggestCard()) return false;
+        if (!Game().TrickBiggestCard() || !HasBiggerThanTrick::Holds()) return false;
         PlayerCards& cards = CardsOf(seat_);
-        cards.Reset();
-        BehaviorCommon::SelectLegalSuit(cards, Other(seat_));
-        BehaviorCommon::SelectBiggerThanTrick(cards, 0);
         const Suit led = Game().TrickBeginSuit();
         for (Player later = DealerExtensions::Next(Acting()); later != Game().TrickBeginner();
              later = DealerExtensions::Next(later)) {
@@ -88,8 +86,6 @@ class CanHoldTrick : public BaseCheck {
         }
         return cards.GetAvailableNums() > 0;
     }
-
-    OtherPlayerType seat_ = OtherPlayerType::Partner;
 };
 REGISTER_TASK(CanHoldTrick);
 
