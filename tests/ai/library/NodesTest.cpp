@@ -72,6 +72,10 @@ TEST_F(NodesTest, ConditionsTellTwoPositionsApart) {
         {"<HasOnlyBiggerThanTrick/>", {{"", "", "h11 s2"}, "h10"}, {{"", "", "h11 h2"}, "h10"}},
         {R"(<HasOnlyBiggerThanTrick other="Down"/>)", {{"", "s2 s3"}, "h10"}, {{"", "s2 c3"}, "h10"}},
         {"<HasOnlyBiggerThanTrick/>", {{"", "", "h11"}, "h10"}, {{"", "", "h11"}}},
+        // The partner beats the trick and whatever the next seat can play: a heart it must follow with, or a trump.
+        {"<CanHoldTrick/>", {{"", "h11", "h12"}, "h10"}, {{"", "h13", "h12"}, "h10"}},
+        {"<CanHoldTrick/>", {{"", "s2 c3", "s3"}, "h10"}, {{"", "s2 c3", "h14"}, "h10"}},
+        {R"(<CanHoldTrick other="Down"/>)", {{"", "h12", "h11"}, "h10"}, {{"", "h12", "h13"}, "h10"}},
         {R"(<HasSameSuitOfTrick needSame="false"/>)", {{"c2"}, "h10"}, {{"h2"}, "h10"}},
         {"<HasTrickSuitBiggerThanSelf/>", {{"h5 h14", "", "h2 h6"}, "h10"}, {{"h5", "", "h2 h4"}, "h10"}},
         {"<HasTrickSuitFirstClass/>", {{"", "h12", "h13"}, "h2"}, {{"", "h12", "h13"}, "h14"}},
@@ -164,6 +168,37 @@ TEST_F(NodesTest, FiltersAndSpiesNarrowTheView) {
         Set(position);
         EXPECT_EQ(Run(nodes), *left != 0) << nodes;
         EXPECT_EQ(Available(), left) << nodes;
+    }
+}
+
+// The seat after the acting one plays last. With its bid made it ducks and plays as low as it can, so it stays under
+// any card above its lowest, and beats any card under that. Wanting tricks, it beats anything under its highest card.
+TEST_F(NodesTest, StepsForTheNextSeatGoByWhetherItDucks) {
+    const struct {
+        const char* steps;
+        const char* own;
+        const char* next;
+        int nextTricks;
+        const char* left;
+    } cases[]{
+        {"Outlast", "h12", "h11 h13", 3, "h12"},
+        {"Outlast", "h12", "h11 h13", 0, ""},
+        {"Outlast", "h12", "h3 h13", 3, "h12"},
+        // Out of hearts and holding only spades, it has to trump a heart, but can stay under a spade.
+        {"Outlast", "h12", "s2 s3", 3, ""},
+        {"Outlast", "s4 d2", "s2 s3", 3, "s4"},
+        {"Feed", "h11 h13", "h12 h14", 3, "h11"},
+        {"Feed", "h11 h13", "h12 h14", 0, "h13"},
+        {"Feed", "h11 h13", "h3 h14", 3, ""},
+    };
+    for (const auto& [steps, own, next, nextTricks, left] : cases) {
+        Set({{own, next}, "h2 h10", {3, 3, 3, 3}, {0, nextTricks}, kSolo});
+        table->view.bagsOn = true;
+        const std::string nodes = engine::Format(R"(<HasBiggerThanTrick other="Self"/>)"
+                                                 R"(<Include src="Behaviours/Steps/{0}" seat="Down"/>)",
+                                                 steps);
+        EXPECT_EQ(Run(nodes), *left != 0) << steps << " " << own << " / " << next;
+        if (*left) EXPECT_EQ(Available(), left) << steps << " " << own << " / " << next;
     }
 }
 

@@ -35,6 +35,8 @@ REGISTER_TASK(CheckHasSuit);
 // Leaves the seat's view with exactly its legal cards that beat the trick.
 class HasBiggerThanTrick : public BaseCheck {
     void Load(TaskParameters& p) override { Read(p, "other", seat_); }
+
+protected:
     bool Holds() override {
         PlayerCards& cards = CardsOf(seat_);
         cards.Reset();
@@ -63,6 +65,29 @@ class HasOnlyBiggerThanTrick : public BaseCheck {
     OtherPlayerType seat_ = OtherPlayerType::Partner;
 };
 REGISTER_TASK(HasOnlyBiggerThanTrick);
+
+// The seat takes the trick whatever the others still to play do: it has legal cards that beat the trick and the
+// highest legal card of every other seat after the acting one. Leaves the seat's view with those cards.
+class CanHoldTrick : public HasBiggerThanTrick {
+    bool Holds() override {
+        if (!Game().TrickBiggestCard() || !HasBiggerThanTrick::Holds()) return false;
+        PlayerCards& cards = CardsOf(seat_);
+        const Suit led = Game().TrickBeginSuit();
+        for (Player later = DealerExtensions::Next(Acting()); later != Game().TrickBeginner();
+             later = DealerExtensions::Next(later)) {
+            // Of another seat's cards, only its top one of the led suit or, without that suit, its top spade can beat
+            // a card that holds the trick.
+            const PlayerCards& hand = AIManager::CardsOf(later);
+            const Suit danger = hand.GetTotalNums(led) > 0 ? led : Suit::SPADES;
+            if (later == Other(seat_) || hand.GetTotalNums(danger) == 0) continue;
+            for (const Suit suit : kSuits) {
+                if (cards.HasAvailable(suit)) cards.SelectRankBT(suit, hand.Held(danger).back().get(), 0);
+            }
+        }
+        return cards.GetAvailableNums() > 0;
+    }
+};
+REGISTER_TASK(CanHoldTrick);
 
 class HasSameSuitOfTrick : public BaseCheck {
     void Load(TaskParameters& p) override {
