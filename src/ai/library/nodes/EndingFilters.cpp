@@ -145,6 +145,8 @@ private:
     }
 
     Points Solve() {
+        if (played_ == 0 && std::ranges::all_of(hands_, [](CardBits hand) { return std::popcount(hand) == 1; }))
+            return LastTrick();
         const int mover = Mover();
         CardBits legal = Legal(mover);
         if (legal == 0) return Score();
@@ -169,13 +171,21 @@ private:
         return best;
     }
 
-    // Whether the mover takes `a` over `b`. A seat that is indifferent leaves the deciding seat the worse end.
+    // Each seat plays the one card it has left.
+    Points LastTrick() {
+        for (int i = 0; i < kPlayerCount; ++i) trick_[i] = std::countr_zero(hands_[(leader_ + i) % kPlayerCount]);
+        const int winner = (leader_ + Winner()) % kPlayerCount;
+        ++tricks_[winner];
+        const Points points = Score();
+        --tricks_[winner];
+        return points;
+    }
+
+    // Whether the mover takes `a` over `b`. A seat that is indifferent keeps the first card tried: its lowest, hearts
+    // first and spades last.
     bool Prefers(int mover, const Points& a, const Points& b) const {
-        const int own = Worth(self_, a) - Worth(self_, b);
-        if (mover == self_) return own > 0;
-        if (model_ == Model::Worst) return own < 0;
-        const int theirs = Worth(mover, a) - Worth(mover, b);
-        return theirs > 0 || (theirs == 0 && own < 0);
+        if (mover == self_ || model_ != Model::Worst) return Worth(mover, a) > Worth(mover, b);
+        return Worth(self_, a) < Worth(self_, b);
     }
 
     int SideOf(int seat) const { return teams_ ? seat % 2 : seat; }
