@@ -217,6 +217,8 @@ TEST_F(NodesTest, AnEndingCountsFollowersAndTrumps) {
         // Void in the led heart after a trump, the higher spade overtrumps and then wins the last trick too; the lower
         // one stays under and trumps the club lead that follows.
         {{{"s3 s5", "c5", "c6", "c7"}, "h10 s4 h3", {3, 3, 3, 3}, {3, 3, 3, 2}, kSolo}, "s3"},
+        // Void in the led heart and without a spade, it takes nothing either way: clubs come before diamonds.
+        {{{"d9 c4", "c5", "c6", "c7"}, "h10 h2 h3", {3, 3, 3, 3}, {3, 3, 3, 2}, kSolo}, "c4"},
     };
     for (const auto& [position, left] : cases) {
         Set(position);

@@ -227,9 +227,9 @@ private:
     int played_ = 0;
 };
 
-// With at most `tricks` tricks left in the round, keeps the available cards that bring the seat the most by the end of
-// the round, the others playing as the model says (see Model). Bags are counted at their cost while the rule is on.
-// Fails, and narrows nothing, with more tricks left.
+// With at most `tricks` tricks left in the round, keeps one of the available cards that bring the seat the most by the
+// end of the round, the others playing as the model says (see Model). Bags are counted at their cost while the rule is
+// on. Fails, and narrows nothing, with more tricks left.
 class BestEnding : public BaseFilter {
     void Load(TaskParameters& p) override {
         p.Read("tricks", tricks_);
@@ -252,15 +252,15 @@ class BestEnding : public BaseFilter {
                 any = true;
             }
         }
-        // A window holds one run of cards, so each suit keeps its lowest run of the best ones.
+        // Of the best cards, the lowest in the first suit, hearts first and spades last: high cards and trumps stay.
         for (const Suit suit : kSuits) {
             const std::span<const CardPtr> cards = Cards().Available(suit);
-            if (cards.empty()) continue;
-            const auto begin = std::ranges::find(worth[suit].begin(), worth[suit].begin() + cards.size(), most);
-            const int first = static_cast<int>(begin - worth[suit].begin());
-            int last = first;
-            while (last + 1 < static_cast<int>(cards.size()) && worth[suit][last + 1] == most) ++last;
-            Cards().KeepWithin(suit, first, last);
+            const auto best = std::ranges::find(worth[suit].begin(), worth[suit].begin() + cards.size(), most);
+            if (best == worth[suit].begin() + cards.size()) continue;
+            const int index = static_cast<int>(best - worth[suit].begin());
+            Cards().KeepWithin(suit, index, index);
+            Cards().SetOnlySuitAvailable(suit, true);
+            break;
         }
         LogView();
     }
