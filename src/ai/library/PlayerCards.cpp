@@ -124,6 +124,13 @@ void PlayerCards::SelectBottom(Suit suit) {
     view.end = std::min(view.start, view.end);
 }
 
+void PlayerCards::KeepWithin(Suit suit, int first, int last) {
+    SuitView& view = suits_[suit];
+    const int start = view.start;
+    view.start = std::min(start + first, view.end + 1);
+    view.end = std::min(view.end, start + last);
+}
+
 void PlayerCards::SelectFirstClass(Suit suit, bool withOnBoard) {
     if (HasAvailable(suit)) SelectTopRank(suit, BehaviorCommon::FirstClassRank(suit, withOnBoard));
 }

@@ -52,6 +52,8 @@ public:
     void SelectTopRank(Suit suit, int rank);
     void SelectTop(Suit suit);
     void SelectBottom(Suit suit);
+    // Keeps the window's cards from `first` to `last`, counted from its start; none with `first` past its end.
+    void KeepWithin(Suit suit, int first, int last);
     // Keeps the top card if no higher one of its suit is in a hand or, withOnBoard, in the trick.
     void SelectFirstClass(Suit suit, bool withOnBoard);
     void SelectFirstClass(bool withOnBoard);

@@ -59,6 +59,12 @@ int TricksNeeded(Player player) {
     return AIManager::TheGame().BidValue(player) - AIManager::TheGame().GainValue(player);
 }
 
+int TricksLeft() {
+    int left = kTricksPerRound;
+    for (const Player seat : kPlayers) left -= AIManager::TheGame().GainValue(seat);
+    return left;
+}
+
 // The tricks of a broken nil are not counted towards the own side's bid, but they are towards the enemy's.
 bool SelfTeamBidDoing(Player player) {
     const auto needed = [](Player seat) { return IsSelfOnlyNil(seat) ? 0 : TricksNeeded(seat); };

@@ -24,8 +24,12 @@ bool IsPartnerOnlyNil(Player player);
 bool IsSelfTeamOnlyNil(Player player);
 bool IsEnemyOnlyNil(Player player);
 
+inline constexpr int kTricksPerRound = 13;
+
 // The seat's bid less its tricks.
 int TricksNeeded(Player player);
+// The tricks not yet taken, the one on the table among them.
+int TricksLeft();
 // The player's side, or an opposing one, is still short of its bid.
 bool SelfTeamBidDoing(Player player);
 bool EnemyTeamBidDoing(Player player);

@@ -214,10 +214,59 @@ TEST_F(NodesTest, KnownVoidsAreAvoidedWhileThereIsAChoice) {
               1);
 }
 
+// Two tricks left, the last place in this one. The high heart takes both tricks, since no one can follow it next; the
+// low one leaves this trick to its leader, who sits on one more than its bid, and the last to the club seat.
+TEST_F(NodesTest, TheLastTricksArePlayedOutForTheRoundsPoints) {
+    const struct {
+        const char* node;
+        bool bagsOn;
+        std::array<int, 4> bids;
+        const char* left;
+    } cases[]{
+        // Two bags cost more than they bring.
+        {"<BestEnding/>", true, {3, 4, 3, 2}, "h9"},
+        {"<BestEnding/>", false, {3, 4, 3, 2}, "h11"},
+        // Short of one, the seat has to take both.
+        {"<BestEnding/>", true, {4, 4, 3, 2}, "h11"},
+        // Setting the leader, and the club seat's bag, outweigh the own bags.
+        {R"(<BestEnding model="Lead"/>)", true, {3, 4, 3, 2}, "h11"},
+        {R"(<BestEnding model="Worst"/>)", true, {3, 4, 3, 2}, "h9"},
+    };
+    for (const auto& [node, bagsOn, bids, left] : cases) {
+        Set({{"h11 h9", "c5", "c6", "c7"}, "h10 h2 h3", bids, {3, 3, 3, 2}, kSolo});
+        table->view.bagsOn = bagsOn;
+        EXPECT_TRUE(Run(node)) << node;
+        EXPECT_EQ(Available(), left) << node << " " << bids[0];
+    }
+}
+
+// Two tricks left for a seat that has its bid and wants no more while bags cost.
+TEST_F(NodesTest, AnEndingCountsFollowersAndTrumps) {
+    const struct {
+        Position position;
+        const char* left;
+    } cases[]{
+        // Its top heart wins the lead and leaves the low one to win the last trick; the low one is overtaken by the
+        // next seat, whose diamond then wins.
+        {{{"h14 h2", "h5 d14", "h3 c2", "h4 c3"}, "", {3, 3, 3, 3}, {3, 2, 3, 3}, kSolo}, "h2"},
+        // Void in the led heart after a trump, the higher spade overtrumps and then wins the last trick too; the lower
+        // one stays under and trumps the club lead that follows.
+        {{{"s3 s5", "c5", "c6", "c7"}, "h10 s4 h3", {3, 3, 3, 3}, {3, 3, 3, 2}, kSolo}, "s3"},
+        // Void in the led heart and without a spade, it takes nothing either way: clubs come before diamonds.
+        {{{"d9 c4", "c5", "c6", "c7"}, "h10 h2 h3", {3, 3, 3, 3}, {3, 3, 3, 2}, kSolo}, "c4"},
+    };
+    for (const auto& [position, left] : cases) {
+        Set(position);
+        table->view.bagsOn = true;
+        EXPECT_TRUE(Run("<LegalSuit/><BestEnding/>")) << left;
+        EXPECT_EQ(Available(), left);
+    }
+}
+
 TEST_F(NodesTest, ANodeThatLacksItsInputFailsAndChangesNothing) {
     Set({{"h2 h3"}});
     for (const char* node :
-         {"<TrickBiggestNeighbour/>", "<UseSpiedSuit><LegalSuit/></UseSpiedSuit>",
+         {"<TrickBiggestNeighbour/>", R"(<BestEnding tricks="1"/>)", "<UseSpiedSuit><LegalSuit/></UseSpiedSuit>",
           "<LessThanSpied><LegalSuit/></LessThanSpied>", "<BiggerThanSpied><SpyMaxCard/></BiggerThanSpied>"}) {
         EXPECT_FALSE(Run(node)) << node;
         EXPECT_EQ(Available(), "h2 h3") << node;

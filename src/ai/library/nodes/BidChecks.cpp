@@ -27,14 +27,6 @@ class CheckBid : public BaseCheck {
 };
 REGISTER_TASK(CheckBid);
 
-constexpr int kTricksPerRound = 13;
-
-int TricksLeft() {
-    int left = kTricksPerRound;
-    for (const Player seat : kPlayers) left -= AIManager::TheGame().GainValue(seat);
-    return left;
-}
-
 // What the seat's side still needs towards its bid. As for the bid checks, a broken nil's tricks count for the enemy's
 // bid, not for the own side's.
 int SideNeeds(Player acting, Player seat) {
