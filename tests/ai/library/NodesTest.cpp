@@ -148,6 +148,12 @@ TEST_F(NodesTest, FiltersAndSpiesNarrowTheView) {
         {"<MaxSuitNumRate/>", {{"s2 h2 c2 d2", "h3 c3 d3 d4"}}, "h2"},
         {"<MinSuitNumRate/>", {{"s2 h2 c2 d2", "h3 c3 d3 d4"}}, "d2"},
 
+        // Down beats the heart and trumps the diamond; it has to take the club only while it holds none lower.
+        {"<LeadBeatenBy/>", {{"s3 h5 h7 c5 d5", "s2 h9 c2"}}, "h5 h7 d5"},
+        {R"(<LeadBeatenBy beaten="false"/>)", {{"s3 h5 h7 c5 d5", "s2 h9 c2"}}, "s3 c5"},
+        {R"(<LeadBeatenBy must="true"/>)", {{"h5 c5 d5", "h2 h9 c9 c14"}}, "c5"},
+        {R"(<LeadBeatenBy other="Up"/>)", {{"h13 d5", "", "", "h14 c2"}}, "h13"},
+
         {"<NotKingCard/>", {{"s2 s13 h14", "s12", "s14"}}, "s2 h14"},
         {"<TeamEachMinSuit/>", {{"h2 h3 c2 c3", "", "h4 h5 c4"}}, "c2 c3"},
         {"<TeamTotalMinSuit/>", {{"h2 c2 c3", "", "h3 h4 h5 c4"}}, "c2 c3"},

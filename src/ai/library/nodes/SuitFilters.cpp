@@ -114,6 +114,37 @@ REGISTER_TASK(MaxSuitNumRate);
 using MinSuitNumRate = SuitNumRate<std::less<>>;
 REGISTER_TASK(MinSuitNumRate);
 
+// For a lead: keeps the suits in which the seat would take a trick led with the acting seat's lowest card of the suit,
+// following with a higher card or, void of a side suit, with a spade. With `must`, only those in which it follows and
+// holds nothing under that card; with `beaten` false, the other suits instead.
+class LeadBeatenBy : public BaseFilter {
+    void Load(TaskParameters& p) override {
+        Read(p, "other", seat_);
+        p.Read("must", must_);
+        p.Read("beaten", beaten_);
+    }
+    void OnStart() override {
+        const PlayerCards& other = CardsOf(seat_);
+        BySuit<bool> kept{};
+        for (const Suit suit : kSuits) {
+            const CardPtr lowest = Cards().GetMin(suit);
+            if (!lowest) continue;
+            const std::span<const CardPtr> held = other.Held(suit);
+            const bool beaten = held.empty()
+                                    ? !must_ && suit != Suit::SPADES && !other.Held(Suit::SPADES).empty()
+                                    : !CardHelper::BiggerThanFollow(*lowest, *(must_ ? held.front() : held.back()));
+            kept[suit] = beaten == beaten_;
+        }
+        Cards().KeepSuits(kept);
+        LogView();
+    }
+
+    OtherPlayerType seat_ = OtherPlayerType::Down;
+    bool must_ = false;
+    bool beaten_ = true;
+};
+REGISTER_TASK(LeadBeatenBy);
+
 // Side suits rather than spades, and among them those that no enemy is known to lack.
 class NotOppoNoneSuit : public BaseFilter {
     void OnStart() override {
