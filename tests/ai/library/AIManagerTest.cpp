@@ -78,11 +78,12 @@ TEST_F(AIManagerTest, WithTheBagPenaltyASoloSeatThatCannotDuckGivesUpItsBestCard
 }
 
 // Seat 0 leads with its bid made. Seat 1 has made its bid too and holds only clubs above the five, so a trick there is
-// its bag, unless seat 2, still short, holds a club that beats the five.
+// its bag, unless seat 2, still short, holds a club that beats the five. Five tricks are left, before the round is
+// played out in full.
 TEST_F(AIManagerTest, WithTheBagPenaltyASoloSeatOnTheLeadHandsTheTrickToAnEnemyWithItsBid) {
     for (const auto& [partnerClub, card] : {std::pair("c2", "c5"), std::pair("c6", "h2")}) {
         const std::string partner = std::string("h4 d2 ") + partnerClub;
-        Set({{"h2 c5 d9", "h3 c9 c10", partner.c_str(), "h5 c3 d3"}, "", {1, 1, 4, 4}, {2, 2, 3, 3}, GameMode::Solo});
+        Set({{"h2 c5 d9", "h3 c9 c10", partner.c_str(), "h5 c3 d3"}, "", {1, 1, 4, 4}, {1, 1, 3, 3}, GameMode::Solo});
         table->view.bagsOn = true;
         EXPECT_EQ(CardName(Contestant::Trees().play(table->view).value()), card) << partnerClub;
     }
