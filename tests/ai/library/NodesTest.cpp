@@ -260,6 +260,9 @@ TEST_F(NodesTest, AnEndingCountsFollowersAndTrumps) {
         {{{"s3 s5", "c5", "c6", "c7"}, "h10 s4 h3", {3, 3, 3, 3}, {3, 3, 3, 2}, kSolo}, "s3"},
         // Void in the led heart and without a spade, it takes nothing either way: clubs come before diamonds.
         {{{"d9 c4", "c5", "c6", "c7"}, "h10 h2 h3", {3, 3, 3, 3}, {3, 3, 3, 2}, kSolo}, "c4"},
+        // The led ten parts the next seat's nine and jack, so that seat ducks under the ten, and takes the three
+        // with the jack: either heart brings one trick, and the lower is kept.
+        {{{"h10 h3", "h9 h11", "d2 d3", "d4 d5"}, "", {3, 3, 3, 3}, {3, 3, 3, 2}, kSolo}, "h3"},
     };
     for (const auto& [position, left] : cases) {
         Set(position);
