@@ -8,7 +8,6 @@
 #include "core/rules/GameController.h"
 #include "core/rules/GameData.h"
 #include "core/scoring/FinishGameManger.h"
-#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonRecord.h"
 
@@ -58,8 +57,7 @@ void RoundInfoList::LoadRoundInfo() {
         // Unreadable, which ends the stored game just as impossible records do.
         fault = error.what();
     }
-    LogWarning("{0} cannot be read: {1}", File().filename().string(), fault);
-    files::SetAside(File());
+    files::SetAside(File(), fault);
     CardController::GetInstance().alreadyGiveCard = false;
     GameController::GetInstance().SetRoundEnd(true);
     RoundInfoInit();

@@ -49,8 +49,7 @@ bool IsPossibleStack(const std::vector<CancelInit>& stack) {
 // Empty when the file is missing or of no use.
 std::vector<CancelInit> ReadStack() {
     const auto setAside = [](std::string_view fault) {
-        LogWarning("{0} cannot be read: {1}", File().filename().string(), fault);
-        files::SetAside(File());
+        files::SetAside(File(), fault);
         return std::vector<CancelInit>();
     };
     try {

@@ -166,6 +166,11 @@ void SetAside(const fs::path& file) {
     if (Exists(file)) RenameAside(file);
 }
 
+void SetAside(const fs::path& file, std::string_view why) {
+    LogWarning("{0} cannot be read: {1}", file.filename().string(), why);
+    SetAside(file);
+}
+
 Transaction::Transaction() {
     ++PerRun<Settings>().transactions;
 }

@@ -40,6 +40,8 @@ void MakeFolder(const std::filesystem::path& folder);
 void Remove(const std::filesystem::path& file);
 // Renames an unreadable file to NAME.bad, so that the defaults which replace it destroy nothing.
 void SetAside(const std::filesystem::path& file);
+// The same, with a warning that names the file and says why it cannot be read.
+void SetAside(const std::filesystem::path& file, std::string_view why);
 
 // While one exists, what is replaced or removed directly in the data folder takes effect only after its end, and then
 // all together or, if the process dies first, not at all. Read and Exists see the changes at once. Each frame is one,

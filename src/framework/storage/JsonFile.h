@@ -19,7 +19,8 @@ std::optional<Record> Load(std::string_view name) {
         if (!text) return std::nullopt;
         if (Record record = ReadJson<Record>(*text); !record.IsEmpty()) return record;
     } catch (const std::runtime_error& error) {
-        LogWarning("{0} cannot be read: {1}", name, error.what());
+        files::SetAside(file, error.what());
+        return std::nullopt;
     }
     files::SetAside(file);
     return std::nullopt;

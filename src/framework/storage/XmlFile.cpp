@@ -1,6 +1,5 @@
 #include "framework/storage/XmlFile.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 
@@ -20,8 +19,7 @@ bool ReadXmlFile(std::string_view rootName, const std::function<void(const XmlEl
         if (text) use(XmlElement::Parse(*text, rootName));
         return text.has_value();
     } catch (const std::runtime_error& error) {
-        LogWarning("{0} cannot be read: {1}", PathOf(rootName).filename().string(), error.what());
-        files::SetAside(PathOf(rootName));
+        files::SetAside(PathOf(rootName), error.what());
         return false;
     }
 }
