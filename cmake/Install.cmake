@@ -12,6 +12,9 @@ install(DIRECTORY assets/ DESTINATION ${SPADES_INSTALL_ASSETS_DIR} PATTERN deskt
 install(FILES ${desktop_files}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${desktop_files}/${app_id}.metainfo.xml.in ${app_id}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The licence of the whole and of what the program holds of others' code, where a Debian system looks for it.
+configure_file(${desktop_files}/copyright.in copyright @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/spades)
 
 # The icon is the game's own, drawn for each size when it is installed.
 set(icon_source ${PROJECT_SOURCE_DIR}/assets/art/brand/icon.svg)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs a build into a temporary prefix and moves it; validates the desktop entry, the AppStream record and the
-# icons; plays a round with the installed driver and assets from another folder; and compares the .deb with the install.
+# Installs a build into a temporary prefix and moves it; validates the desktop entry, the AppStream record, the licence
+# and the icons; plays a round with the installed driver and assets from another folder; and compares the .deb with the
+# install.
 #   tools/install/check.sh [BUILD_FOLDER]
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -22,6 +23,7 @@ prefix=$work/moved
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream" ||
     fail "the AppStream record is refused: $(cat "$work/appstream")"
+"$here/licence.py" "$prefix"
 for size in 16 22 24 32 48 64 128 256 512; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
     [[ $(identify -format %wx%h "$icon") == "${size}x$size" ]] || fail "$icon is not $size pixels square"
