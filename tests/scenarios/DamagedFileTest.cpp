@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "core/rules/GameData.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Picture.h"
 #include "framework/assets/SpriteManger.h"
@@ -171,6 +172,25 @@ TEST_F(DamagedFolderTest, AnEmptyFileIsSetAsideAndNamedAndCostsOnlyWhatItHeld) {
         if (!empty.roundGoesOn) Bid();
         PlayOutRound();
         AwaitScoreBoard();
+    }
+}
+
+// The default of a setting of the wrong type is stored by the frame that reads it, so only the first start names it.
+TEST_F(DamagedFolderTest, AMistypedSettingIsNamedAtOneStartOnly) {
+    EditPrefs([] { GameData::SetUndoCount(1); });
+    StartGame();
+    Quit();
+    const std::string prefs = data.Read("prefs.json");
+    data.Write("prefs.json", ReplaceAll(prefs, R"("Key_Undo_Count": 1)", R"("Key_Undo_Count": "1")"));
+    ASSERT_NE(data.Read("prefs.json"), prefs);
+
+    for (const int warnings : {1, 0}) {
+        Start();
+        AwaitDeal();
+        EXPECT_EQ(TakeLog("Key_Undo_Count holds a value of another type"), warnings);
+        // The free uses, as for a new player.
+        EXPECT_EQ(GameData::UndoCount(), 3);
+        Kill();
     }
 }
 
