@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "core/rules/GameData.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Picture.h"
 #include "framework/assets/SpriteManger.h"
@@ -48,7 +49,7 @@ struct Damage {
 };
 
 const Damage kDamages[] = {
-    {"Empty", [](const std::string&) { return ""; }},
+    {"Empty", [](const std::string&) { return ""; }, true},
     {"CutShort", [](const std::string& text) { return text.substr(0, text.size() / 2); }, true},
     {"Noise", Noise, true},
     {"Nested", DeepNesting, true},
@@ -118,14 +119,80 @@ TEST_P(DamagedFileTest, CostsNothingButItself) {
 
         PlayToTheScoreBoard();
         found = StoredFiles();
-        if (GetParam().leavesUnreadable && name != GetParam().readableAnyway)
-            EXPECT_TRUE(found[name + ".bad"] == damaged[name]) << "not set aside";
+        // StoredFiles leaves out empty files, and so an empty copy set aside.
+        if (GetParam().leavesUnreadable && name != GetParam().readableAnyway) {
+            EXPECT_TRUE(fs::exists(data.Path() / (name + ".bad")) && data.Read(name + ".bad") == damaged[name])
+                << "not set aside";
+        }
         for (const auto& [other, text] : sound) EXPECT_TRUE(other == name || !found.contains(other + ".bad")) << other;
         ExpectNoException();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest, testing::ValuesIn(kDamages), testing::PrintToStringParamName());
+
+// The game writes no file empty, so an empty one is damaged like any other: it is set aside and named, and the game
+// goes on without what it held.
+struct EmptyFile {
+    const char* name;
+    // What a start with the file empty keeps.
+    bool gameGoesOn;
+    bool roundGoesOn;
+    bool collectionKept;
+};
+
+const EmptyFile kEmptyFiles[] = {
+    {"PlayerMove.json", true, false, true},
+    {"RoundInfo.json", false, false, true},
+    {"CollectCardFaceInfo.json", true, true, false},
+};
+
+TEST_F(DamagedFolderTest, AnEmptyFileIsSetAsideAndNamedAndCostsOnlyWhatItHeld) {
+    const SideTotals totals{{{.bags = 9, .points = 70}, {.bags = 9, .points = 40}}};
+    StartGame({.totals = totals});
+    CollectCardFaceManager::Instance()->StartCollectCardFace(kHalloweenSet);
+    Bid();
+    PlayTurns(1);
+    AwaitTurn();
+    const Files sound = StoredFiles();
+
+    for (const EmptyFile& empty : kEmptyFiles) {
+        SCOPED_TRACE(empty.name);
+        Files damaged = sound;
+        damaged[empty.name] = "";
+        RestartWith(damaged);
+        AwaitDeal();
+        StepSeconds(1);
+        EXPECT_EQ(TakeLog(std::string(empty.name) + " cannot be read"), 1);
+        EXPECT_TRUE(fs::is_regular_file(data.Path() / (std::string(empty.name) + ".bad")));
+        EXPECT_EQ(Rules().totals, empty.gameGoesOn ? totals : SideTotals{});
+        EXPECT_EQ(std::ssize(Seat(kUserSeat).HeldCards()), empty.roundGoesOn ? kHandSize - 1 : kHandSize);
+        EXPECT_EQ(CollectCardFaceManager::Instance()->curCollectIndex(), empty.collectionKept ? kHalloweenSet : kNoSet);
+
+        if (!empty.roundGoesOn) Bid();
+        PlayOutRound();
+        AwaitScoreBoard();
+    }
+}
+
+// The default of a setting of the wrong type is stored by the frame that reads it, so only the first start names it.
+TEST_F(DamagedFolderTest, AMistypedSettingIsNamedAtOneStartOnly) {
+    EditPrefs([] { GameData::SetUndoCount(1); });
+    StartGame();
+    Quit();
+    const std::string prefs = data.Read("prefs.json");
+    data.Write("prefs.json", ReplaceAll(prefs, R"("Key_Undo_Count": 1)", R"("Key_Undo_Count": "1")"));
+    ASSERT_NE(data.Read("prefs.json"), prefs);
+
+    for (const int warnings : {1, 0}) {
+        Start();
+        AwaitDeal();
+        EXPECT_EQ(TakeLog("Key_Undo_Count holds a value of another type"), warnings);
+        // The free uses, as for a new player.
+        EXPECT_EQ(GameData::UndoCount(), 3);
+        Kill();
+    }
+}
 
 // Something other than a file in the place of one: made from the file's content and a file outside the data folder.
 struct Stranger {

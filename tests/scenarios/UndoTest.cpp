@@ -240,7 +240,7 @@ TEST_F(UndoTest, AnUnusableFileDealsTheRoundAfreshAndKeepsTheScores) {
     // With whether the file is damaged, and so set aside with a warning.
     const std::tuple<const char*, std::function<void()>, bool> damages[] = {
         {"missing", [&] { std::filesystem::remove(data.Path() / kUndoFile); }, false},
-        {"empty", [&] { data.Write(kUndoFile, ""); }, false},
+        {"empty", [&] { data.Write(kUndoFile, ""); }, true},
         {"cut short", [&] { data.Write(kUndoFile, data.Read(kUndoFile).substr(0, 900)); }, true},
         {"no snapshot", [&] { damaged([](auto& stack) { stack.clear(); }); }, false},
         {"no bid", [&] { damaged([](auto& stack) { stack.erase(stack.begin()); }); }, true},

@@ -44,9 +44,10 @@ void RoundInfoList::RoundInfoInit() {
 void RoundInfoList::LoadRoundInfo() {
     std::string fault;
     try {
-        const std::string text = files::Read(File()).value_or("");
-        if (text.empty()) return;
-        FromJson(Json::Parse(text), *this);
+        // The records are never written empty, so an empty file is damaged and ends the stored game too.
+        const std::optional<std::string> text = files::Read(File());
+        if (!text) return;
+        FromJson(Json::Parse(*text), *this);
         // Records of the other kind of game are of no use either: the mode comes from the settings file.
         if (Latest() && AllPossible(PCeachRoundInfos) && AllPossible(SeachRoundInfos)) {
             RestoreTotals();

@@ -53,10 +53,11 @@ std::vector<CancelInit> ReadStack() {
         return std::vector<CancelInit>();
     };
     try {
-        const std::string text = files::Read(File()).value_or("");
-        if (text.empty()) return {};
+        // An empty file is damaged too: a saved stack, even one without snapshots, is never empty.
+        const std::optional<std::string> text = files::Read(File());
+        if (!text) return {};
         std::vector<CancelInit> stack;
-        FromJson(Json::Parse(text).At(kListKey), stack);
+        FromJson(Json::Parse(*text).At(kListKey), stack);
         if (IsPossibleStack(stack)) return stack;
         return setAside("it holds an impossible turn");
     } catch (const std::runtime_error& error) {

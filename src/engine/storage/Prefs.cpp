@@ -66,15 +66,6 @@ const T* Find(std::string_view key) {
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-// A value of another type than the one asked for, which a damaged file gives, is read as the caller's default.
-template <class T>
-const T* Read(std::string_view key) {
-    const T* value = Find<T>(key);
-    if (!value && Loaded().contains(key) && PerRun<Store>().mistyped.emplace(key).second)
-        LogWarning("{0}: {1} holds a value of another type, and its default is used", kFileName, key);
-    return value;
-}
-
 template <class T>
 void Set(std::string_view key, T value) {
     if (const T* old = Find<T>(key); old && *old == value) return;
@@ -82,23 +73,32 @@ void Set(std::string_view key, T value) {
     PerRun<Store>().MarkChanged();
 }
 
+// A value of another type than the one asked for, which a damaged file gives, is read as the caller's default. Once
+// named, the default takes its place, to be saved with the frame's changes, so that the next start has nothing to say.
+template <class T>
+T Read(std::string_view key, T fallback) {
+    if (const T* value = Find<T>(key)) return *value;
+    if (Loaded().contains(key) && PerRun<Store>().mistyped.emplace(key).second) {
+        LogWarning("{0}: {1} holds a value of another type, and its default is used", kFileName, key);
+        Set(key, fallback);
+    }
+    return fallback;
+}
+
 }  // namespace
 
 int Prefs::GetInt(std::string_view key, int fallback) {
-    const int* value = Read<int>(key);
-    return value ? *value : fallback;
+    return Read(key, fallback);
 }
 
 float Prefs::GetFloat(std::string_view key, float fallback) {
     // Other JSON writers drop the ".0" of a whole number.
     if (const int* whole = Find<int>(key)) return static_cast<float>(*whole);
-    const float* value = Read<float>(key);
-    return value ? *value : fallback;
+    return Read(key, fallback);
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Read<std::string>(key);
-    return value ? *value : std::string(fallback);
+    return Read(key, std::string(fallback));
 }
 
 void Prefs::SetInt(std::string_view key, int value) {

@@ -11,12 +11,13 @@ namespace spades {
 
 // Records as indented JSON files.
 struct FileIOTools {
-    // Empty for a missing, empty or unreadable file. The last is logged and set aside.
+    // Empty for a missing, empty or unreadable file. The last two are logged and set aside: no record is written empty.
     template <class T>
     static std::optional<T> LoadJsonInfo(const std::filesystem::path& loadedFilePath) {
         try {
-            const std::string text = files::Read(loadedFilePath).value_or("");
-            if (!text.empty()) return ReadJson<T>(text);
+            const std::optional<std::string> text = files::Read(loadedFilePath);
+            if (text && !text->empty()) return ReadJson<T>(*text);
+            if (text) files::SetAside(loadedFilePath, "it is empty");
         } catch (const std::exception& e) {
             LogError("Some Error On Load {0} : {1}!", TypeName(typeid(T)), e.what());
             files::SetAside(loadedFilePath);

@@ -67,13 +67,9 @@ TEST_F(RoundInfoListTest, TheLastRecordGivesTheTotalsBack) {
     EXPECT_EQ(FinishGameManger::Get().roundId, 1);
 }
 
-TEST_F(RoundInfoListTest, AnEmptyFileLeavesTheGameInProgress) {
-    Load(GameMode::Part, "");
-    EXPECT_TRUE(GameData::IsPlayingLastGame());
-}
-
 TEST_F(RoundInfoListTest, AFileOfNoUseEndsTheStoredGame) {
     for (const char* text : {
+             "",
              R"({"PCeachRoundInfos":[{"aTeamPoints":40},)",
              R"({"PCeachRoundInfos":[],"SeachRoundInfos":[]})",
              R"({"PCeachRoundInfos":[{"aTeamPoints":40,"player1BidNum":14}]})",

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
@@ -67,24 +68,30 @@ TEST_F(PrefsTest, ABrokenFileIsSetAside) {
     }
 }
 
-TEST_F(PrefsTest, AValueOfAnotherTypeIsReadAsTheDefaultAndNamedInTheLog) {
-    const std::string text = R"({"count": "x", "volume": "loud", "name": 3, "tenth": 0.1, "whole": 2})";
+// A number where a text is read, or the reverse, is named once: its default takes its place in the file.
+TEST_F(PrefsTest, AValueOfAnotherTypeIsNamedOnceAndItsDefaultStoredInItsPlace) {
     Restart();
-    data.Write("prefs.json", text);
-    for (int read = 0; read < 2; ++read) {
-        EXPECT_EQ(Prefs::GetInt("count", 4), 4);
-        EXPECT_EQ(Prefs::GetFloat("volume", 0.5f), 0.5f);
-        EXPECT_EQ(Prefs::GetString("name", "me"), "me");
-        EXPECT_EQ(Prefs::GetInt("tenth", 7), 7);
-        EXPECT_EQ(Prefs::GetFloat("whole"), 2.f);
-        EXPECT_EQ(Prefs::GetInt("missing", 5), 5);
+    data.Write("prefs.json", R"({"count": "x", "volume": "loud", "name": 3, "tenth": 0.1, "whole": 2})");
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(Prefs::GetInt("count", 4), 4);
+            EXPECT_EQ(Prefs::GetFloat("volume", 0.5f), 0.5f);
+            EXPECT_EQ(Prefs::GetString("name", "me"), "me");
+            EXPECT_EQ(Prefs::GetInt("tenth", 7), 7);
+            EXPECT_EQ(Prefs::GetFloat("whole"), 2.f);
+            EXPECT_EQ(Prefs::GetInt("missing", 5), 5);
+        }
+        for (const char* key : {"count", "volume", "name", "tenth"}) {
+            EXPECT_EQ(TakeLog(std::string("prefs.json: ") + key + " holds a value of another type"), start == 1 ? 1 : 0)
+                << key;
+        }
+        // Stored by the frame, as any change is.
+        Step();
+        EXPECT_EQ(Json::Parse(data.Read("prefs.json")).Write(),
+                  R"({"count":4,"name":"me","tenth":7,"volume":0.5,"whole":2})");
+        Restart();
     }
-    // Once for each key, however often it is read.
-    for (const char* key : {"count", "volume", "name", "tenth"})
-        EXPECT_EQ(TakeLog(std::string("prefs.json: ") + key + " holds a value of another type"), 1) << key;
-    Prefs::Save();
-    files::Flush();
-    EXPECT_EQ(data.Read("prefs.json"), text);
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.json.bad"));
 }
 

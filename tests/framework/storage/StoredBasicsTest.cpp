@@ -21,6 +21,8 @@ struct Record {
 TEST_F(StoredBasicsTest, OnlyAUsableRecordIsFoundAndABrokenOneIsKeptAside) {
     const auto load = [&](std::string_view text) { return FileIOTools::LoadJsonInfo<Record>(data.Write("r", text)); };
     EXPECT_FALSE(load(""));
+    EXPECT_EQ(TakeLog("r cannot be read: it is empty"), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.Path() / "r.bad"));
     EXPECT_EQ(load("{}").value().count, 3);
     EXPECT_FALSE(load("{\"count\":"));
     EXPECT_EQ(TakeLog("Some Error On Load"), 1);
