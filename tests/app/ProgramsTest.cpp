@@ -24,6 +24,7 @@ void ExpectRefusal(const std::vector<std::string>& command, const std::string& r
 TEST(Programs, BadInputEndsWithOneLine) {
     const TempFolder folder;
     const std::string file = folder.Write("file", "{");
+    const std::string typed = folder.Write("typed.json", R"({"supportAddress": "", "strategyServer": 1})");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--colour"}, "--colour"},
         {{"--size", "0x960"}, "0x960"},
@@ -35,6 +36,7 @@ TEST(Programs, BadInputEndsWithOneLine) {
         {{"--data-dir", file + "/data"}, "cannot write to the data folder"},
         {{"--data-dir", "/proc"}, "cannot write to the data folder"},
         {{"--deployment", file}, file},
+        {{"--deployment", typed}, typed + ": strategyServer: expected a text but found an integer"},
     };
     for (const char* program : {"spades", "spades-drive"}) {
         for (const auto& [options, reason] : cases) {
