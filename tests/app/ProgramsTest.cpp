@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -13,12 +14,19 @@ namespace {
 
 using testing::HasSubstr;
 
+namespace fs = std::filesystem;
+
 void ExpectRefusal(const std::vector<std::string>& command, const std::string& reason) {
     Process process(command);
     const int status = process.Wait();
     EXPECT_TRUE(status == 1 || status == 2) << reason << ": status " << status;
     EXPECT_THAT(process.Errors(), HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(process.Errors(), '\n'), 1) << process.Errors();
+}
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
 TEST(Programs, BadInputEndsWithOneLine) {
@@ -44,6 +52,38 @@ TEST(Programs, BadInputEndsWithOneLine) {
             command.insert(command.end(), options.begin(), options.end());
             ExpectRefusal(command, reason);
         }
+    }
+}
+
+// Root opens whatever it likes, so as root the program is run as nobody, to whom the test's files are root's.
+std::vector<std::string> AsAnotherUserThanTheFilesOwner(const std::vector<std::string>& command) {
+    if (geteuid() != 0) return command;
+    return Joined({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}, command);
+}
+
+// A lock left by another user, as after a run as root, is named with the reason, and told apart from a data folder
+// that the player cannot write to.
+TEST(Programs, ADataFolderThatThePlayerCannotUseIsNamedWithTheReason) {
+    const TempFolder folder;
+    constexpr fs::perms kReadable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder.Path(), kReadable);
+    const fs::path writable = folder.Path() / "writable";
+    fs::create_directory(writable);
+    fs::permissions(writable, fs::perms::all);
+    const fs::path lock = folder.Write("writable/.lock", "");
+    fs::permissions(lock, fs::perms::none);
+    const fs::path readOnly = folder.Path() / "read-only";
+    fs::create_directory(readOnly);
+    fs::permissions(readOnly, kReadable & ~fs::perms::owner_write);
+
+    const std::string owner = geteuid() == 0 ? " (it belongs to root)" : "";
+    const std::pair<fs::path, std::string> cases[] = {
+        {writable, "cannot open the data folder's lock file " + lock.string() + ": Permission denied" + owner},
+        {readOnly, "cannot write to the data folder " + readOnly.string() + ": Permission denied"},
+    };
+    for (const auto& [data, reason] : cases) {
+        ExpectRefusal(AsAnotherUserThanTheFilesOwner({Process::Program("spades-drive"), "--data-dir", data}), reason);
     }
 }
 
