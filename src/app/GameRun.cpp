@@ -29,6 +29,13 @@ platform::Deployment ReadDeployment(const std::filesystem::path& file) {
     }
 }
 
+platform::Deployment CheckedDeployment(const Options& options) {
+    const std::filesystem::path assets = AssetFolder();
+    if (std::error_code error; !std::filesystem::is_directory(assets, error))
+        throw std::runtime_error("the game's assets are missing: there is no folder " + assets.string());
+    return ReadDeployment(options.deploymentFile.empty() ? assets / "deployment.json" : options.deploymentFile);
+}
+
 std::uint64_t FreshSeed() {
     std::random_device entropy;
     return std::uniform_int_distribution<std::uint64_t>()(entropy);
@@ -36,15 +43,12 @@ std::uint64_t FreshSeed() {
 
 }  // namespace
 
-GameRun::GameRun(const Options& options) : dataFolder_(options.dataFolder) {
-    const std::filesystem::path assets = AssetFolder();
-    if (std::error_code error; !std::filesystem::is_directory(assets, error))
-        throw std::runtime_error("the game's assets are missing: there is no folder " + assets.string());
-    platform::Deployment deployment =
-        ReadDeployment(options.deploymentFile.empty() ? assets / "deployment.json" : options.deploymentFile);
+// Whatever can be checked without the data folder is, so that a start that fails leaves the disk as it was.
+GameRun::GameRun(const Options& options) : GameRun(options, CheckedDeployment(options)) {}
 
+GameRun::GameRun(const Options& options, platform::Deployment deployment) : dataFolder_(options.dataFolder) {
     RunOptions() = options;
-    resources::AddFolder(assets);
+    resources::AddFolder(AssetFolder());
     Application::SetDataFolder(dataFolder_.Path());
     // A write past a file-size limit is to fail as on a full disk, not to end the program.
     std::signal(SIGXFSZ, SIG_IGN);

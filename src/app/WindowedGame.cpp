@@ -21,9 +21,9 @@ void AfterFirstPicture() {
 
 }  // namespace
 
-WindowedGame::WindowedGame(const Options& options) : run_(options), setup_(options), loop_(AfterFirstPicture) {}
+WindowedGame::WindowedGame(const Options& options) : setup_(options, run_), loop_(AfterFirstPicture) {}
 
-WindowedGame::Setup::Setup(const Options& options) {
+WindowedGame::Setup::Setup(const Options& options, std::optional<GameRun>& run) {
     // Left to itself the allocator keeps what short-lived bitmaps took, and a separate store for each thread.
     constexpr int kLargeBlock = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
@@ -35,7 +35,8 @@ WindowedGame::Setup::Setup(const Options& options) {
         window.height = options.size->height;
     }
     // The first picture's rasters are made while the window opens.
-    PerRun<Renderer>().OpenWindow(window, [] {
+    PerRun<Renderer>().OpenWindow(window, [&] {
+        run.emplace(options);
         platform::InstallDesktop(platform::Platform::Get());
         GameRun::Boot();
         PerRun<Renderer>().Anticipate();

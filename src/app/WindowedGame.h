@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/GameRun.h"
 #include "platform/desktop/WindowLoop.h"
 
@@ -15,10 +17,11 @@ public:
 private:
     // Opens the window and boots the game, which the loop needs first.
     struct Setup {
-        explicit Setup(const Options& options);
+        Setup(const Options& options, std::optional<GameRun>& run);
     };
 
-    GameRun run_;
+    // Made once there is a display, so that a start without one leaves no data folder behind.
+    std::optional<GameRun> run_;
     Setup setup_;
     platform::WindowLoop loop_;
 };

@@ -7,7 +7,13 @@ namespace platform {
 Deployment Deployment::Parse(std::string_view json) {
     const engine::Json object = engine::Json::Parse(json);
     Deployment deployment;
-    for (const auto& [key, value] : object.Members()) deployment.Set(key, value.AsText());
+    for (const auto& [key, value] : object.Members()) {
+        try {
+            deployment.Set(key, value.AsText());
+        } catch (const engine::JsonError& error) {
+            throw engine::JsonError(key + ": " + error.what());
+        }
+    }
     return deployment;
 }
 

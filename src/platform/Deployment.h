@@ -10,7 +10,7 @@ namespace platform {
 // The addresses, ids and tokens of one publisher: a flat JSON object of texts.
 class Deployment {
 public:
-    // Throws engine::JsonError.
+    // Throws engine::JsonError, which names the key of a value that is not a text.
     static Deployment Parse(std::string_view json);
 
     // Empty when the key is absent.

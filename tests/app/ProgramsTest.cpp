@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -13,6 +14,8 @@ namespace {
 
 using testing::HasSubstr;
 
+namespace fs = std::filesystem;
+
 void ExpectRefusal(const std::vector<std::string>& command, const std::string& reason) {
     Process process(command);
     const int status = process.Wait();
@@ -21,9 +24,34 @@ void ExpectRefusal(const std::vector<std::string>& command, const std::string& r
     EXPECT_EQ(std::ranges::count(process.Errors(), '\n'), 1) << process.Errors();
 }
 
-TEST(Programs, BadInputEndsWithOneLine) {
+std::vector<fs::path> Contents(const fs::path& folder) {
+    std::vector<fs::path> paths(fs::recursive_directory_iterator(folder), {});
+    std::ranges::sort(paths);
+    return paths;
+}
+
+// A start that fails before the game runs is to make nothing: neither the data folder, nor its lock, nor a folder on
+// the way to it.
+void ExpectRefusalLeaving(const fs::path& folder, const std::vector<std::string>& command, const std::string& reason) {
+    const std::vector<fs::path> before = Contents(folder);
+    ExpectRefusal(command, reason);
+    EXPECT_EQ(Contents(folder), before) << reason;
+}
+
+// The windowed game looks for a display before all else; this one shows nothing.
+const std::vector<std::string> kOffscreen = {"env", "SDL_VIDEODRIVER=offscreen"};
+const std::vector<std::string> kNoDisplay = {
+    "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR"};
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST(Programs, BadInputEndsWithOneLineAndMakesNoDataFolder) {
     const TempFolder folder;
     const std::string file = folder.Write("file", "{");
+    const std::string typed = folder.Write("typed.json", R"({"supportAddress": "", "strategyServer": 1})");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--colour"}, "--colour"},
         {{"--size", "0x960"}, "0x960"},
@@ -35,13 +63,69 @@ TEST(Programs, BadInputEndsWithOneLine) {
         {{"--data-dir", file + "/data"}, "cannot write to the data folder"},
         {{"--data-dir", "/proc"}, "cannot write to the data folder"},
         {{"--deployment", file}, file},
+        {{"--deployment", typed}, typed + ": strategyServer: expected a text but found an integer"},
+        {{"--deployment", folder.Path() / "absent.json"}, (folder.Path() / "absent.json").string() + " is missing"},
     };
     for (const char* program : {"spades", "spades-drive"}) {
         for (const auto& [options, reason] : cases) {
-            std::vector<std::string> command = {Process::Program(program), "--data-dir", folder.Path()};
-            command.insert(command.end(), options.begin(), options.end());
-            ExpectRefusal(command, reason);
+            const std::vector<std::string> command =
+                Joined(kOffscreen, {Process::Program(program), "--data-dir", folder.Path() / "new/data"});
+            ExpectRefusalLeaving(folder.Path(), Joined(command, options), reason);
         }
+    }
+}
+
+// Nor is the user's own data folder made, nor the folders on the way to it.
+TEST(Programs, AStartThatFailsMakesNoDataFolderOfTheUsersOwn) {
+    const TempFolder folder;
+    const std::string typed = folder.Write("typed.json", R"({"strategyServer": 1})");
+    const std::string spades = Process::Program("spades");
+    const std::vector<std::string> users[] = {
+        {"env", "XDG_DATA_HOME=" + (folder.Path() / "share").string()},
+        {"env", "-u", "XDG_DATA_HOME", "HOME=" + (folder.Path() / "home").string()},
+    };
+    const std::pair<std::vector<std::string>, std::string> starts[] = {
+        {Joined(kNoDisplay, {spades}), "no display"},
+        {Joined(kOffscreen, {spades, "--deployment", typed}), "strategyServer"},
+        {Joined(kOffscreen, {spades, "--ai", "other"}), "--ai"},
+        {{"env", Process::Program("spades-drive"), "--deployment", typed}, "strategyServer"},
+    };
+    for (const auto& user : users) {
+        for (const auto& [start, reason] : starts) ExpectRefusalLeaving(folder.Path(), Joined(user, start), reason);
+    }
+}
+
+// Root opens whatever it likes, so as root the program is run as nobody, to whom the test's files are root's.
+std::vector<std::string> AsAnotherUserThanTheFilesOwner(const std::vector<std::string>& command) {
+    if (geteuid() != 0) return command;
+    return Joined({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}, command);
+}
+
+// A lock left by another user, as after a run as root, is named with the reason, and told apart from a data folder
+// that the player cannot write to.
+TEST(Programs, ADataFolderThatThePlayerCannotUseIsNamedWithTheReason) {
+    const TempFolder folder;
+    constexpr fs::perms kReadable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder.Path(), kReadable);
+    const fs::path writable = folder.Path() / "writable";
+    fs::create_directory(writable);
+    fs::permissions(writable, fs::perms::all);
+    const fs::path lock = folder.Write("writable/.lock", "");
+    fs::permissions(lock, fs::perms::none);
+    const fs::path readOnly = folder.Path() / "read-only";
+    fs::create_directory(readOnly);
+    fs::permissions(readOnly, kReadable & ~fs::perms::owner_write);
+
+    const std::string owner = geteuid() == 0 ? " (it belongs to root)" : "";
+    const std::pair<fs::path, std::string> cases[] = {
+        {writable, "cannot open the data folder's lock file " + lock.string() + ": Permission denied" + owner},
+        {readOnly, "cannot write to the data folder " + readOnly.string() + ": Permission denied"},
+    };
+    for (const auto& [data, reason] : cases) {
+        ExpectRefusalLeaving(folder.Path(),
+                             AsAnotherUserThanTheFilesOwner({Process::Program("spades-drive"), "--data-dir", data}),
+                             reason);
     }
 }
 
@@ -81,9 +165,9 @@ TEST(Programs, TheDriverWritesTheLogOnStandardErrorOnlyWhenAsked) {
 
 TEST(Programs, TheGameNeedsADisplay) {
     const TempFolder folder;
-    ExpectRefusal({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR",
-                   Process::Program("spades"), "--data-dir", folder.Path()},
-                  "display");
+    ExpectRefusalLeaving(folder.Path(),
+                         Joined(kNoDisplay, {Process::Program("spades"), "--data-dir", folder.Path() / "data"}),
+                         "no display");
 }
 
 // The texts are read while the splash shows, and the game's scene after it: either failing leaves nothing to play, so
@@ -116,9 +200,10 @@ TEST(Programs, AnInstalledProgramWithoutItsAssetsEndsWithOneLine) {
         const std::filesystem::path copy = folder.Path() / "bin" / program;
         std::filesystem::create_directories(copy.parent_path());
         std::filesystem::copy_file(Process::Program(program), copy);
-        ExpectRefusal({"env", "SDL_VIDEODRIVER=offscreen", "timeout", "20", copy.string(), "--data-dir",
-                       (folder.Path() / "data").string()},
-                      "the game's assets are missing: there is no folder " + (folder.Path() / "share/spades").string());
+        ExpectRefusalLeaving(
+            folder.Path(),
+            Joined(kOffscreen, {"timeout", "20", copy.string(), "--data-dir", (folder.Path() / "data").string()}),
+            "the game's assets are missing: there is no folder " + (folder.Path() / "share/spades").string());
     }
 }
 
@@ -126,7 +211,7 @@ TEST(Programs, ADataFolderServesOneInstanceAndIsFreeAfterAKill) {
     const TempFolder folder;
     DriveProcess first(folder.Path());
     first.Send("step 1");
-    ExpectRefusal({Process::Program("spades"), "--data-dir", folder.Path()}, "in use");
+    ExpectRefusal(Joined(kOffscreen, {Process::Program("spades"), "--data-dir", folder.Path()}), "in use");
 
     first.Signal(SIGKILL);
     first.Wait();

@@ -35,6 +35,7 @@ if "$prefix/bin/spades-drive" --data-dir "$work/unused" </dev/null 2>"$work/refu
     fail "the installed driver started without its deployment"
 fi
 grep -qF "$prefix/share/spades/deployment.json" "$work/refusal" || fail "it looked elsewhere: $(cat "$work/refusal")"
+[[ ! -e $work/unused ]] || fail "the refused start made its data folder"
 mv "$work/deployment.json" "$prefix/share/spades/deployment.json"
 
 mkdir "$work/elsewhere"
