@@ -175,6 +175,15 @@ TEST_F(AltMenusTest, ProfileShowsTitlesUpToTheNextOneAndTheTier) {
     Look("alt-titles");
     EXPECT_EQ(TextOf("TitleText_3#") + TextOf("TitleText_4#") + TextOf("UnlcokText_4#"), "Apprentice???LV.20");
     EXPECT_FALSE(IsShown("TitleText_5#") || TitleManager::ShowRedPoint());
+    // The star is for titles won.
+    const auto starred = [](int title) {
+        return std::ranges::any_of(drive::ListNodes(), [&](const drive::NodeInfo& node) {
+            return node.path.find(Format("TitleItem_ ({0})#/", title)) != std::string::npos && node.sprite &&
+                   node.sprite->find("name=star") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(starred(0) && starred(3));
+    EXPECT_FALSE(starred(4));
     Tap("TitleView/Close");
 
     Tap("RankButton#");
