@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/rules/GameConst.h"
 #include "core/rules/GameConstThisGame.h"
 #include "core/scoring/FinishGameManger.h"
+#include "drive/Nodes.h"
+#include "engine/render/Renderer.h"
 #include "progression/profile/PlayerRank.h"
 #include "progression/profile/TitleManager.h"
 #include "support/TableTest.h"
+#include "support/WindowPicture.h"
 
 namespace {
 
@@ -170,6 +175,15 @@ TEST_F(AltMenusTest, ProfileShowsTitlesUpToTheNextOneAndTheTier) {
     Look("alt-titles");
     EXPECT_EQ(TextOf("TitleText_3#") + TextOf("TitleText_4#") + TextOf("UnlcokText_4#"), "Apprentice???LV.20");
     EXPECT_FALSE(IsShown("TitleText_5#") || TitleManager::ShowRedPoint());
+    // The star is for titles won.
+    const auto starred = [](int title) {
+        return std::ranges::any_of(drive::ListNodes(), [&](const drive::NodeInfo& node) {
+            return node.path.find(Format("TitleItem_ ({0})#/", title)) != std::string::npos && node.sprite &&
+                   node.sprite->find("name=star") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(starred(0) && starred(3));
+    EXPECT_FALSE(starred(4));
     Tap("TitleView/Close");
 
     Tap("RankButton#");
@@ -182,6 +196,39 @@ TEST_F(AltMenusTest, ProfileShowsTitlesUpToTheNextOneAndTheTier) {
     Back();
     Back();
     EXPECT_THAT(BackStack(), IsEmpty());
+}
+
+// No tile may show a hard cut at the strip's ends, and the player's own tier shows whole, clear of the fades.
+TEST_F(AltMenusTest, TheTierStripFadesAtItsEdgesAndShowsTheOwnTierWhole) {
+    StartGame({});
+    Tap("SettingBtn#");
+    Tap("Profile#");
+    const std::array<std::pair<const char*, int>, 6> firstRanks{
+        {{"Rookie#", 0}, {"Bronze#", 1}, {"Sliver#", 4}, {"Gold#", 7}, {"Platinum#", 13}, {"Diamond#", 19}}};
+    for (const auto& [tile, rank] : firstRanks) {
+        SCOPED_TRACE(tile);
+        PlayerRank::SetStanding({.rank = rank});
+        Tap("RankButton#");
+        StepSeconds(0.6f);
+        const engine::Rect view = Seen("RankView/Tiers").rect;
+        const engine::Rect own = Seen(Format("RankContent#/{0}", tile)).rect;
+        EXPECT_EQ(own.Intersection(view), own);
+        for (const drive::NodeInfo& node : drive::ListNodes()) {
+            if (node.path.find("/Tiers/Fade") != std::string::npos && node.alpha > 0) {
+                EXPECT_TRUE(node.rect.Intersection(own).IsEmpty()) << node.path;
+            }
+        }
+        // At the view's edges only the card's ground shows, as it does just above the strip.
+        const engine::Picture shot = engine::CaptureScreen();
+        const auto top = static_cast<int>(view.y) + 2;
+        const int height = static_cast<int>(view.height) - 4;
+        const engine::Color32 ground = shot.At(static_cast<int>(view.x + view.width / 2), top - 10);
+        for (const int x : {static_cast<int>(view.x) + 1, static_cast<int>(view.x + view.width) - 2}) {
+            EXPECT_LE(test::LargestDifference(shot.Cropped(x, top, 1, height), engine::Picture(1, height, ground)), 2)
+                << "at x " << x;
+        }
+        Tap("RankView/Close");
+    }
 }
 
 }  // namespace

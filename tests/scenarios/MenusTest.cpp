@@ -210,10 +210,6 @@ TEST_F(MenusTest, ChangedRulesWaitForTheNextGameAndLockedOnesStay) {
     Tap("LockImage_2BlindNil#");
     Look("GameMode-locked");
     EXPECT_EQ(Find("UnlockTipBg#")->Scale().x, 1);
-    // It covers the locked row alone.
-    for (const char* kept : {"GameModeTitle#", "GameModeModule/Mode#", "AILevelRow", "NilBonusRow"}) {
-        EXPECT_TRUE(Find("UnlockTipBg#")->WorldRect().Intersection(Find(kept)->WorldRect()).IsEmpty()) << kept;
-    }
     EXPECT_TRUE(GameConst::GetCanBlindNil(GameMode::Comp));
 
     Tap("GameModeModule/BackBtn#");
@@ -225,6 +221,38 @@ TEST_F(MenusTest, ChangedRulesWaitForTheNextGameAndLockedOnesStay) {
     Open("GameModeButton#", "GameModeModule");
     Tap("PlayBtn#");
     AwaitShown("IfBlindNil#");
+}
+
+// The bubble must leave the rule it explains in sight: the row's name and its fixed option.
+TEST_F(MenusTest, TheLockBubbleSitsBesideTheLockedRow) {
+    StartGame({});
+    AwaitBidBoard();
+    Open("GameModeButton#", "GameModeModule");
+    const std::array<std::pair<GameMode, const char*>, 6> locked{{{GameMode::Solo, "Goal"},
+                                                                  {GameMode::Comp, "Goal"},
+                                                                  {GameMode::Comp, "AILevel"},
+                                                                  {GameMode::Comp, "BlindNil"},
+                                                                  {GameMode::Comp, "NilBonus"},
+                                                                  {GameMode::Comp, "BagPenalty"}}};
+    const engine::Rect screen{0, 0, 1080, 1920};
+    for (const auto& [mode, rule] : locked) {
+        SCOPED_TRACE(Format("{0} in mode {1}", rule, static_cast<int>(mode)));
+        PickMode(mode);
+        Tap(Format("GameModeModule/{0}Row/LockImage_{1}{0}#", rule, IsShown(Format("LockImage_1{0}#", rule)) ? 1 : 2));
+        StepSeconds(0.6f);
+        const drive::NodeInfo bubble = Seen("UnlockTipBg#");
+        const engine::Rect row = Seen(Format("GameModeModule/{0}Row", rule)).rect;
+        EXPECT_EQ(bubble.rect.Intersection(screen), bubble.rect);
+        // Clear of the row, its name included, but next to it, above or below, and no wider.
+        EXPECT_TRUE(bubble.rect.Intersection(row).IsEmpty());
+        const float gap = std::max(row.y - (bubble.rect.y + bubble.rect.height), bubble.rect.y - (row.y + row.height));
+        EXPECT_LT(gap, row.height / 4);
+        EXPECT_GE(bubble.rect.x, row.x);
+        EXPECT_LE(bubble.rect.x + bubble.rect.width, row.x + row.width);
+        EXPECT_FALSE(Seen("UnlockTipBg#/Label").overflow);
+        StepSeconds(3.5f);
+        EXPECT_EQ(Find("UnlockTipBg#")->Scale().x, 0);
+    }
 }
 
 // The change is stored at once, for the next game: the game in progress plays to the end by its own rules.

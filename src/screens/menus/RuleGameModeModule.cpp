@@ -168,14 +168,26 @@ void RuleGameModeModule::SetSliderLockState(Slider& slider, bool interactable, s
     }
 }
 
-// The bubble covers the locked row that it explains, which cannot be used anyway, and leaves the title and the other
-// rows in sight. The final state is set in OnEnd, because a new deal kills every tween.
+// The bubble lies over the switch of the row below (above, for the last row), its tail pointing at the lock, so that
+// the player still reads which rule is fixed and at which option. The final state is set in OnEnd, because a new deal
+// kills every tween.
 void RuleGameModeModule::OnLockBtnClick(int row) {
     if (std::exchange(isUnlockShowing_, true)) return;
     SoundManager::PlaySound(SoundType::CommonBtnClick);
     const Handle<UIWidget> bubble = FindWidget("UnlockTipBg#");
-    const Node& lockedRow = *ruleSliders_.at(row)->GetNode().Parent();
-    bubble->GetNode().SetAnchoredPosition({0, lockedRow.AnchoredPosition().y});
+    const bool below = row + 1 < kSwitchCount;
+    const Node& neighbour = *ruleSliders_.at(below ? row + 1 : row - 1)->GetNode().Parent();
+    Node& place = bubble->GetNode();
+    place.SetAnchoredY(neighbour.AnchoredPosition().y);
+
+    const std::string_view name = kSwitches[row].widget;
+    const bool firstLocked = FindWidget("LockImage_1{0}", name)->IsActive();
+    const float lockX = FindWidget("LockImage_{0}{1}", firstLocked ? 1 : 2, name)->GetNode().AnchoredPosition().x;
+    const Handle<Node> tail = place.Find(below ? "TailTop" : "TailBottom");
+    tail->SetAnchoredX(lockX);
+    tail->SetActive(true);
+    place.Find(below ? "TailBottom" : "TailTop")->SetActive(false);
+
     tween::Sequence(bubble)
         .Then(tween::Scale(bubble, 1.f, 0.5f).Ease(Ease::OutBack))
         .At(3.5f, tween::Scale(bubble, 0.f, 0.2f))

@@ -84,7 +84,10 @@ void RankModule_NewTheme::OnTitleClick() {
 void RankModule_NewTheme::FillTitles(int highest) {
     for (int i = 0; i <= TitleManager::kLastTitle; ++i) {
         const bool unlocked = i <= highest;
-        FindWidget("TitleItem_ ({0})#", i)->SetActive(i <= highest + 1);
+        Node& item = FindWidget("TitleItem_ ({0})#", i)->GetNode();
+        item.SetActive(i <= highest + 1);
+        item.Find("Star")->SetActive(unlocked);
+        item.Find("Lock")->SetActive(!unlocked);
         FindWidget("TitleText_{0}#", i)->Text().Set(unlocked ? TitleManager::GetTitleStr(i) : "???");
         const Handle<UIWidget> level = FindWidget("UnlcokText_{0}#", i);
         level->SetActive(!unlocked);
