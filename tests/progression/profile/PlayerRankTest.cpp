@@ -1,5 +1,9 @@
 #include "progression/profile/PlayerRank.h"
 
+#include <array>
+#include <functional>
+
+#include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "progression/profile/PlayerAchievement.h"
 #include "progression/profile/RankManager.h"
@@ -110,8 +114,11 @@ TEST_F(StatisticsTest, RoundsAndGamesAreCounted) {
 
 TEST_F(StatisticsTest, ADamagedFileLeavesTheOthersAlone) {
     PlayerAchievement& all = PlayerAchievement::GetInstance();
-    const ModeStatistics stored{
-        .lastFiveGames = "LW", .totalGamesCounts = 2, .teamBidsMeets = 5, .averageScore = 1234567};
+    const ModeStatistics stored{.lastFiveGames = "LW",
+                                .totalGamesCounts = 2,
+                                .totalRoundsCounts = 9,
+                                .teamBidsMeets = 5,
+                                .averageScore = 1234567};
     all.Of(GameMode::Comp) = stored;
     all.Save(GameMode::Comp);
     all.Of(GameMode::Comp) = {};
@@ -123,6 +130,82 @@ TEST_F(StatisticsTest, ADamagedFileLeavesTheOthersAlone) {
     EXPECT_TRUE(files::Exists(files::InDataFolder("/SoloData.xml.bad")));
     EXPECT_EQ(TakeLog("SoloData.xml cannot be read: "), 1);
     EXPECT_TRUE(files::Read(files::InDataFolder("/SoloData.xml"))->find("<HigeScore>-150<") != std::string::npos);
+}
+
+// A count or streak below zero, or counts that cannot all be true, are damage; scores below zero are not. What takes
+// the damaged file's place is sound.
+TEST_F(StatisticsTest, ImpossibleCountsAreSetAside) {
+    const ModeStatistics sound{.lastFiveGames = "WLW",
+                               .totalGamesCounts = 3,
+                               .winGamesCounts = 2,
+                               .curWinStreak = 1,
+                               .longestWinStreak = 1,
+                               .mostRounds = 8,
+                               .totalRoundsCounts = 20,
+                               .bidsMeets = 9,
+                               .totalNilCounts = 3,
+                               .nilAchieveCounts = 2,
+                               .shurouts = 1,
+                               .highScore = 130,
+                               .averageScore = 410};
+    struct Case {
+        GameMode mode;
+        std::function<void(ModeStatistics&)> edit;
+        // Empty when the file is sound.
+        std::string why;
+    };
+    const Case cases[] = {
+        {GameMode::Solo, [](ModeStatistics&) {}, ""},
+        {GameMode::Part,
+         [](ModeStatistics& s) {
+             s.teamBidsMeets = 11;
+             s.highScore = -60;
+             s.averageScore = -900;
+         },
+         ""},
+        // Years of play.
+        {GameMode::Comp,
+         [](ModeStatistics& s) {
+             s.totalRoundsCounts = 5'000'000;
+             s.mostRounds = 400;
+         },
+         ""},
+        {GameMode::Solo, [](ModeStatistics& s) { s.curWinStreak = -1; }, "CurWinStreak is -1"},
+        {GameMode::Solo, [](ModeStatistics& s) { s.totalRoundsCounts = -1; }, "STotalRoundsCounts is -1"},
+        {GameMode::Part, [](ModeStatistics& s) { s.teamBidsMeets = -1; }, "TeamBidsMeets is -1"},
+        {GameMode::Comp, [](ModeStatistics& s) { s.mostRounds = -3; }, "MostRounds is -3"},
+        {GameMode::Comp, [](ModeStatistics& s) { s.shurouts = -1; }, "shurouts is -1"},
+        {GameMode::Solo, [](ModeStatistics& s) { s.winGamesCounts = 4; },
+         "SWinGamesCounts is 4, more than STotalGamesCounts (3)"},
+        {GameMode::Solo, [](ModeStatistics& s) { s.curWinStreak = 2; },
+         "CurWinStreak is 2, more than LongestWinStreak (1)"},
+        {GameMode::Part, [](ModeStatistics& s) { s.bidsMeets = 18; },
+         "PTotalNilCounts + PBidsMeets is 21, more than PTotalRoundsCounts (20)"},
+        {GameMode::Comp, [](ModeStatistics& s) { s.nilAchieveCounts = 4; },
+         "CNilAchieveCounts is 4, more than CTotalNilCounts (3)"},
+        {GameMode::Comp, [](ModeStatistics& s) { s.shurouts = 10; }, "shurouts is 10, more than CBidsMeets (9)"},
+    };
+    PlayerAchievement& all = PlayerAchievement::GetInstance();
+    for (const auto& [mode, edit, why] : cases) {
+        SCOPED_TRACE(why);
+        ModeStatistics stored = sound;
+        edit(stored);
+        all.Of(mode) = stored;
+        all.Save(mode);
+        files::Flush();
+        all.Of(mode) = {};
+        all.LoadData();
+        if (why.empty()) {
+            EXPECT_EQ(all.Of(mode), stored);
+            continue;
+        }
+        const std::string name = std::array{"SoloData.xml", "PartData.xml", "CompData.xml"}[static_cast<int>(mode)];
+        EXPECT_EQ(TakeLog(name + " cannot be read: " + why), 1);
+        EXPECT_TRUE(files::Exists(files::InDataFolder(name + ".bad")));
+        const ModeStatistics loaded = all.Of(mode);
+        all.LoadData();
+        EXPECT_EQ(all.Of(mode), loaded);
+    }
 }
 
 }  // namespace
