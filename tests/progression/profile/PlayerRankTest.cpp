@@ -85,13 +85,52 @@ TEST_F(PlayerRankTest, AnyNameSurvivesWhateverTheOldFileHeld) {
     }
 }
 
-TEST_F(PlayerRankTest, StoredFiguresAreClamped) {
-    Store("/RankData.xml", "<RankData><a/><a>400</a><a>-5</a><a>99</a><a>9</a></RankData>");
-    PlayerRank::RankLoad();
-    EXPECT_EQ(PlayerRank::Get().lelvel, 99);
-    EXPECT_EQ(PlayerRank::Get().nowExp, 0);
-    EXPECT_EQ(PlayerRank::Standing(), (RankStanding{27, 5}));
-    EXPECT_EQ(PlayerRank::GetRankName(), "Diamond IX");
+// A level, experience, rank or stars that the game cannot reach is damage. The level goes with the experience and the
+// stars with the rank, so each pair stays or goes together; the name stays in any case.
+TEST_F(PlayerRankTest, FiguresOutOfReachAreSetAside) {
+    struct Case {
+        std::array<int, 4> stored;
+        // Empty when the file is sound.
+        std::string why;
+        // Level, experience, rank, stars.
+        std::array<int, 4> loaded;
+    };
+    const Case cases[] = {
+        {{99, 600000, 27, 5}, "", {99, 600000, 27, 5}},
+        // The next award catches the level up.
+        {{1, 5000, 9, 2}, "", {1, 5000, 9, 2}},
+        {{0, 0, 9, 2}, "PlayerLvl is 0, below 1", {1, 0, 0, 0}},
+        {{100, 600000, 9, 2}, "PlayerLvl is 100, above 99", {1, 0, 0, 0}},
+        {{1, -1, 9, 2}, "PlayerNowExp is -1, below 0", {1, 0, 0, 0}},
+        {{99, 2147483647, 9, 2}, "PlayerNowExp is 2147483647, above 2147483646", {1, 0, 0, 0}},
+        {{5, 116, 9, 2}, "PlayerLvl is 5, above the level of 116 experience (4)", {1, 0, 0, 0}},
+        {{3, 70, -1, 0}, "PlayerRank is -1, below 0", {3, 70, 0, 0}},
+        {{3, 70, 28, 0}, "PlayerRank is 28, above 27", {3, 70, 0, 0}},
+        {{3, 70, 9, -1}, "PlayerStars is -1, below 0", {3, 70, 0, 0}},
+        {{3, 70, 9, 4}, "PlayerStars is 4, above 3", {3, 70, 0, 0}},
+        {{3, 70, 9, 3}, "PlayerStars is 3, at which rank 9 would have risen", {3, 70, 0, 0}},
+        {{3, 70, 0, 1}, "PlayerStars is 1, at which rank 0 would have risen", {3, 70, 0, 0}},
+    };
+    for (const auto& [stored, why, loaded] : cases) {
+        const auto [level, exp, rank, stars] = stored;
+        SCOPED_TRACE(why);
+        const std::string file = Format(
+            "<RankData><PlayerName>Ann</PlayerName><PlayerLvl>{0}</PlayerLvl><PlayerNowExp>{1}</PlayerNowExp>"
+            "<PlayerRank>{2}</PlayerRank><PlayerStars>{3}</PlayerStars></RankData>",
+            level, exp, rank, stars);
+        data.Write("RankData.xml", file);
+        PlayerRank::Get() = {};
+        PlayerRank::RankLoad();
+        const PlayerRank& player = PlayerRank::Get();
+        EXPECT_EQ(player.name, "Ann");
+        EXPECT_EQ((std::array{player.lelvel, player.nowExp, player.rank, player.stars}), loaded);
+        if (why.empty()) continue;
+        EXPECT_EQ(TakeLog("RankData.xml cannot be read: " + why), 1);
+        EXPECT_EQ(data.Read("RankData.xml.bad"), file);
+        // What took its place is sound.
+        PlayerRank::RankLoad();
+        EXPECT_EQ((std::array{player.lelvel, player.nowExp, player.rank, player.stars}), loaded);
+    }
 }
 
 TEST_F(StatisticsTest, RoundsAndGamesAreCounted) {
