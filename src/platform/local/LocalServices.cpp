@@ -2,7 +2,6 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "platform/Platform.h"
 
@@ -27,16 +26,6 @@ Routine Deliver(float seconds, std::function<void()> answer) {
     answer();
 }
 
-void AppendToEventsFile(const std::string& line) {
-    const std::filesystem::path file = files::InDataFolder("events.jsonl");
-    files::Append(file, line);
-    if (std::filesystem::file_size(file) <= LocalService::kEventsFileCap) return;
-    // Gone meanwhile, it has nothing to trim.
-    if (const std::optional<std::string> all = files::Read(file)) {
-        files::ReplaceAlone(file, all->substr(all->find('\n', all->size() - LocalService::kEventsFileCap / 2) + 1));
-    }
-}
-
 }  // namespace
 
 void LocalService::Later(std::function<void()> answer) const {
@@ -50,7 +39,7 @@ void LocalService::Record(const std::string& kind, const std::string& name, cons
                                    {"name", name},
                                    {"parameters", Json::Object(parameters.begin(), parameters.end())}};
     try {
-        AppendToEventsFile(line.Write() + "\n");
+        EventsFile::Get().Append(line.Write() + "\n");
     } catch (const std::runtime_error& error) {
         LogWarning("The event is not recorded: {0}", error.what());
     }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/local/EventsFile.h"
 #include "platform/services/Services.h"
 
 // Stand-ins for the online services. What they are told goes to the journal and to "events.jsonl" in the data folder;
@@ -11,8 +12,7 @@ namespace platform {
 class LocalService {
 public:
     static constexpr float kNever = std::numeric_limits<float>::infinity();
-    // At this size the older half of the events file is dropped.
-    static constexpr std::size_t kEventsFileCap = std::size_t{256} << 10;
+    static constexpr std::size_t kEventsFileCap = EventsFile::kCap;
 
     // Real seconds until an answer.
     float delay = 0.1f;

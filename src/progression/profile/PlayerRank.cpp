@@ -1,7 +1,9 @@
 #include "progression/profile/PlayerRank.h"
 
+#include <string_view>
 #include <utility>
 
+#include "engine/core/Strings.h"
 #include "framework/l10n/LanguageService.h"
 #include "framework/storage/XmlFile.h"
 
@@ -11,11 +13,12 @@ namespace {
 
 constexpr const char* kRootName = "RankData";
 
-void Clamp(PlayerRank& player) {
-    player.lelvel = std::clamp(player.lelvel, 1, kMaxLevel);
-    player.nowExp = std::clamp(player.nowExp, 0, kMaxExp);
-    player.rank = std::clamp(player.rank, 0, kTopRank);
-    player.stars = std::clamp(player.stars, 0, MostStars(player.rank));
+// A stored figure that the game could have reached.
+int Figure(const XmlElement& element, std::string_view name, int lowest, int highest) {
+    const int value = element.AsInt();
+    if (value < lowest) throw XmlError(Format("{0} is {1}, below {2}", name, value, lowest));
+    if (value > highest) throw XmlError(Format("{0} is {1}, above {2}", name, value, highest));
+    return value;
 }
 
 }  // namespace
@@ -49,14 +52,27 @@ void PlayerRank::RankSave() {
 
 void PlayerRank::RankLoad() {
     PlayerRank& player = Get();
+    // The level goes with the experience and the stars with the rank: each pair is taken whole or not at all.
     const bool whole = ReadXmlFile(kRootName, [&](const XmlElement& root) {
         player.name = root.At(0).text;
-        player.lelvel = root.At(1).AsInt();
-        player.nowExp = root.At(2).AsInt();
-        player.rank = root.At(3).AsInt();
-        player.stars = root.At(4).AsInt();
+        const int level = Figure(root.At(1), "PlayerLvl", 1, kMaxLevel);
+        const int exp = Figure(root.At(2), "PlayerNowExp", 0, kMaxExp);
+        // Experience never falls, and the level is reached by it alone. One that lags behind is caught up at the next
+        // award.
+        if (level > LevelOf(exp)) {
+            throw XmlError(
+                Format("PlayerLvl is {0}, above the level of {1} experience ({2})", level, exp, LevelOf(exp)));
+        }
+        player.lelvel = level;
+        player.nowExp = exp;
+        const int rank = Figure(root.At(3), "PlayerRank", 0, kTopRank);
+        const int stars = Figure(root.At(4), "PlayerStars", 0, StarsNeeded(rank));
+        if (stars > MostStars(rank)) {
+            throw XmlError(Format("PlayerStars is {0}, at which rank {1} would have risen", stars, rank));
+        }
+        player.rank = rank;
+        player.stars = stars;
     });
-    Clamp(player);
     if (!whole) RankSave();
 }
 
