@@ -239,7 +239,7 @@ TEST_F(StatisticsTest, ImpossibleCountsAreSetAside) {
             continue;
         }
         const std::string name = std::array{"SoloData.xml", "PartData.xml", "CompData.xml"}[static_cast<int>(mode)];
-        EXPECT_EQ(TakeLog(name + " cannot be read: " + why), 1);
+        EXPECT_EQ(TakeLog(Format("{0} cannot be read: {1}", name, why)), 1);
         EXPECT_TRUE(files::Exists(files::InDataFolder(name + ".bad")));
         const ModeStatistics loaded = all.Of(mode);
         all.LoadData();
