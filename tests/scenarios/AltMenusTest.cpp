@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/rules/GameConst.h"
 #include "core/rules/GameConstThisGame.h"
@@ -198,8 +199,16 @@ TEST_F(AltMenusTest, ProfileShowsTitlesUpToTheNextOneAndTheTier) {
     EXPECT_THAT(BackStack(), IsEmpty());
 }
 
+// Also at half the usual size, where the strip's edges fall on half pixels. The parameter is the width.
+class AltMenuSizeTest : public AltMenusTest, public testing::WithParamInterface<int> {
+protected:
+    AltMenuSizeTest() { options.size = Options::Size{GetParam(), GetParam() * 16 / 9}; }
+};
+INSTANTIATE_TEST_SUITE_P(Sizes, AltMenuSizeTest, testing::Values(1080, 540),
+                         [](const auto& info) { return Format("{0}x{1}", info.param, info.param * 16 / 9); });
+
 // No tile may show a hard cut at the strip's ends, and the player's own tier shows whole, clear of the fades.
-TEST_F(AltMenusTest, TheTierStripFadesAtItsEdgesAndShowsTheOwnTierWhole) {
+TEST_P(AltMenuSizeTest, TheTierStripFadesAtItsEdgesAndShowsTheOwnTierWhole) {
     StartGame({});
     Tap("SettingBtn#");
     Tap("Profile#");
@@ -218,12 +227,15 @@ TEST_F(AltMenusTest, TheTierStripFadesAtItsEdgesAndShowsTheOwnTierWhole) {
                 EXPECT_TRUE(node.rect.Intersection(own).IsEmpty()) << node.path;
             }
         }
-        // At the view's edges only the card's ground shows, as it does just above the strip.
+        // At the view's edges only the card's ground shows, as it does just above the strip: also in the columns that
+        // it covers only in part, where its edges fall between pixels.
         const engine::Picture shot = engine::CaptureScreen();
         const auto top = static_cast<int>(view.y) + 2;
         const int height = static_cast<int>(view.height) - 4;
         const engine::Color32 ground = shot.At(static_cast<int>(view.x + view.width / 2), top - 10);
-        for (const int x : {static_cast<int>(view.x) + 1, static_cast<int>(view.x + view.width) - 2}) {
+        const auto left = static_cast<int>(std::floor(view.x));
+        const int right = static_cast<int>(std::ceil(view.x + view.width)) - 1;
+        for (const int x : {left, right}) {
             EXPECT_LE(test::LargestDifference(shot.Cropped(x, top, 1, height), engine::Picture(1, height, ground)), 2)
                 << "at x " << x;
         }

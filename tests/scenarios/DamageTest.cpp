@@ -108,11 +108,68 @@ protected:
         }
     }
 
+    // A locked rule's bubble, from its rise until its time has run out.
+    void ShowTheLockBubble() {
+        Tap("GameModeButton#");
+        AwaitShown("GameModeModule");
+        StepSeconds(0.5f);
+        const auto pickMode = [this](std::string_view mode) {
+            Game().Tap(CentreOf(Format("GameModeModule/Mode#/{0}", mode)));
+            StepSeconds(0.5f);
+        };
+        pickMode("Competition");
+        Tap(Format("GameModeModule/BlindNilRow/LockImage_{0}BlindNil#", IsShown("LockImage_1BlindNil#") ? 1 : 2));
+        const Handle<engine::Node> bubble = Find("UnlockTipBg#");
+        StepSeconds(1);
+        EXPECT_EQ(bubble->Scale().x, 1);
+        StepSeconds(3.5f);
+        EXPECT_EQ(bubble->Scale().x, 0);
+        pickMode("Partner");
+        Tap("GameModeModule/BackBtn#");
+        AwaitGone("GameModeModule");
+    }
+
+    // The tier strip goes to each end, so that both fades come and go, and the titles show their stars and lock.
+    void VisitTheRanksAndTitles() {
+        Tap("Profile#");
+        Tap("RankButton#");
+        StepSeconds(0.6f);
+        const auto alpha = [](std::string_view fade) { return Seen(Format("RankView/Tiers/{0}", fade)).alpha; };
+        const float startBefore = alpha("Fade_start");
+        const engine::Rect strip = Seen("RankView/Tiers").rect;
+        const float y = strip.y + strip.height / 2;
+        Game().Drag({strip.x + strip.width - 2, y}, {strip.x + 2, y});
+        StepSeconds(1.5f);
+        EXPECT_EQ(alpha("Fade_end"), 0);
+        EXPECT_GT(alpha("Fade_start"), startBefore);
+        Game().Wheel(CentreOf("RankView/Tiers"), 10);
+        StepSeconds(1.5f);
+        EXPECT_EQ(alpha("Fade_start"), 0);
+        EXPECT_GT(alpha("Fade_end"), 0);
+        Tap("RankView/Close");
+        Tap("TitleButton#");
+        StepSeconds(0.6f);
+        Tap("TitleView/Close");
+        AwaitGone("TitleView");
+        Back();
+        StepSeconds(1);
+    }
+
     // The effects and screens that the test must have compared frames of.
-    std::set<std::string> unseen_ =
-        GetParam() ? std::set<std::string>{"SpadeBurst",          "LevelUpPanel#", "PointModule_NewTheme",
-                                           "GoalDialog_NewTheme", "GalleryCanvas", "CropView"}
-                   : std::set<std::string>{"SpadeBroken_Spade", "Confetti0", "Firework0", "PointModule", "GoalDialog"};
+    static std::set<std::string> MustSee(bool alternative) {
+        if (alternative) {
+            return {"SpadeBurst",
+                    "LevelUpPanel#",
+                    "PointModule_NewTheme",
+                    "GoalDialog_NewTheme",
+                    "GalleryCanvas",
+                    "CropView",
+                    "RankView",
+                    "TitleView"};
+        }
+        return {"SpadeBroken_Spade", "Confetti0", "Firework0", "PointModule", "GoalDialog", "GameModeModule"};
+    }
+    std::set<std::string> unseen_ = MustSee(GetParam());
     int drawnFrames_ = 0;
     double pixelsDrawn_ = 0;
     int faults_ = 0;
@@ -142,6 +199,7 @@ TEST_P(DamageTest, RoundsMenusAndEffectsLookTheSameAsWhenDrawnWhole) {
     StepSeconds(1);
     if (GetParam()) {
         Tap("SettingBtn#");
+        VisitTheRanksAndTitles();
         Tap("Theme2#");
         Tap("CustomBgBtn");
         Game().Drop(assets.Write("good.png", Picture(2, 2).EncodePng()));
@@ -149,6 +207,8 @@ TEST_P(DamageTest, RoundsMenusAndEffectsLookTheSameAsWhenDrawnWhole) {
         AwaitGone("GalleryCanvas");
         Back();
         StepSeconds(1);
+    } else {
+        ShowTheLockBubble();
     }
     EXPECT_GT(drawnFrames_, 500);
     EXPECT_LT(pixelsDrawn_ / drawnFrames_, 0.5 * 270 * 480) << "most frames were drawn whole, and compared nothing";
