@@ -116,14 +116,7 @@ std::optional<std::string> Read(const fs::path& file, std::size_t sizeCap) {
     }
 
     std::string content(status.st_size, '\0');
-    std::size_t filled = 0;
-    while (filled < content.size()) {
-        const ssize_t count = read(in.Get(), content.data() + filled, content.size() - filled);
-        if (count == 0) break;
-        if (count < 0 && errno != EINTR) Fail("read", file);
-        if (count > 0) filled += count;
-    }
-    content.resize(filled);
+    if (!ReadAll(in, content, 0)) Fail("read", file);
     return content;
 }
 

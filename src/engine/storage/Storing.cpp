@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -68,6 +69,19 @@ bool WriteAll(const FileDescriptor& out, std::string_view content) {
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) content.remove_prefix(written);
     }
+    return true;
+}
+
+bool ReadAll(const FileDescriptor& in, std::string& content, std::size_t offset) {
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        const ssize_t count =
+            pread(in.Get(), content.data() + filled, content.size() - filled, static_cast<off_t>(offset + filled));
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) filled += count;
+    }
+    content.resize(filled);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -29,6 +30,9 @@ bool RenameAside(const std::filesystem::path& file);
 FileDescriptor OpenRegular(const std::filesystem::path& file, int flags);
 // False when the file cannot take it all.
 bool WriteAll(const FileDescriptor& out, std::string_view content);
+// Fills the content with what the file holds from the offset on, and shortens it to what there was. False when the
+// file cannot be read.
+bool ReadAll(const FileDescriptor& in, std::string& content, std::size_t offset);
 std::filesystem::path TemporaryOf(const std::filesystem::path& file);
 // Without sync the file may be lost in a power cut, though never half written.
 bool WriteTemporary(const std::filesystem::path& file, std::string_view content, bool sync);

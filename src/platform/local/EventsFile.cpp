@@ -45,15 +45,7 @@ std::optional<End> ReadEnd(const std::filesystem::path& file, std::size_t bytes)
     if (!in || fstat(in.Get(), &status) != 0) FailToRead(file);
     End end{.size = static_cast<std::size_t>(status.st_size)};
     end.text.resize(std::min(bytes, end.size));
-    std::size_t filled = 0;
-    while (filled < end.text.size()) {
-        const off_t at = static_cast<off_t>(end.size - end.text.size() + filled);
-        const ssize_t count = pread(in.Get(), end.text.data() + filled, end.text.size() - filled, at);
-        if (count == 0) break;
-        if (count < 0 && errno != EINTR) FailToRead(file);
-        if (count > 0) filled += count;
-    }
-    end.text.resize(filled);
+    if (!files::ReadAll(in, end.text, end.size - end.text.size())) FailToRead(file);
     return end;
 }
 
