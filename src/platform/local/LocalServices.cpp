@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Json.h"
 #include "platform/Platform.h"
+#include "platform/local/EventsFile.h"
 
 namespace platform {
 

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "platform/local/EventsFile.h"
 #include "platform/services/Services.h"
 
 // Stand-ins for the online services. What they are told goes to the journal and to "events.jsonl" in the data folder;
@@ -12,7 +11,6 @@ namespace platform {
 class LocalService {
 public:
     static constexpr float kNever = std::numeric_limits<float>::infinity();
-    static constexpr std::size_t kEventsFileCap = EventsFile::kCap;
 
     // Real seconds until an answer.
     float delay = 0.1f;

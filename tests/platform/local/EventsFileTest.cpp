@@ -1,3 +1,4 @@
+#include "platform/local/EventsFile.h"
 #include "platform/local/LocalServices.h"
 
 #include <filesystem>
@@ -38,7 +39,7 @@ TEST_F(EventsFileTest, ALogWhoseLastLineIsNotWholeJsonIsSetAside) {
         {kLarge, "\n{\"name\":\"a\"}\n{\"na", "its last line is cut short"},
         {0, "{\"name\":\"a\"}\nname=b\n", "its last line is not JSON"},
         {0, "{\"name\":\"a\"}\n\n", "its last line is not JSON"},
-        {kLarge, "\n", Format("its last line is longer than {0} bytes", LocalService::kEventsFileCap)},
+        {kLarge, "\n", Format("its last line is longer than {0} bytes", EventsFile::kCap)},
     };
     const fs::path log = data.Path() / "events.jsonl";
     for (const auto& [junk, content, why] : cases) {
@@ -60,7 +61,7 @@ TEST_F(EventsFileTest, ALogWhoseLastLineIsNotWholeJsonIsSetAside) {
         if (why.empty()) {
             EXPECT_FALSE(fs::exists(data.Path() / "events.jsonl.bad"));
             // A large one loses its older part, as at any time.
-            EXPECT_LE(fs::file_size(log), LocalService::kEventsFileCap);
+            EXPECT_LE(fs::file_size(log), EventsFile::kCap);
             const std::string lastKept = content.empty() ? "" : Split(content, "\n").rbegin()[1];
             EXPECT_EQ(lines.size() > 3 ? lines.rbegin()[3] : "", lastKept);
             continue;

@@ -8,6 +8,7 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
 #include "platform/Platform.h"
+#include "platform/local/EventsFile.h"
 #include "platform/local/LocalServices.h"
 #include "services/ads/ADClient.h"
 #include "services/analytics/FireBaseLogManger.h"
@@ -71,7 +72,7 @@ TEST_F(ReportsTest, TheEventsFileKeepsItsNewestLinesWholeBelowItsCap) {
     for (int i = 0; i < 60; ++i)
         Services::Get().analytics->LogEvent(std::to_string(i), {{"p", std::string(9000, 'x')}});
     const std::string file = data.Read("events.jsonl");
-    EXPECT_LE(file.size(), LocalService::kEventsFileCap);
+    EXPECT_LE(file.size(), EventsFile::kCap);
     const std::vector<std::string> lines = Words(file);
     ASSERT_GT(lines.size(), 10u);
     EXPECT_EQ(Json::Parse(lines.front()).At("name").AsText(), std::to_string(60 - lines.size()));
